@@ -1,0 +1,95 @@
+#pragma once
+
+// A prepared message: a constant template of pieces paired with the argument list it renders,
+// or one literal text. A message holds references only and may be rendered any number of times
+// while what it refers to lives.
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "fmt/core/argument.hpp"
+#include "fmt/core/formatting_options.hpp"
+
+namespace pexora {
+
+// One piece of a template: a literal text, or a placeholder that renders one argument.
+class Piece {
+public:
+    // An empty literal piece; templates are made with the named constructors below.
+    constexpr Piece() noexcept = default;
+
+    [[nodiscard]] static constexpr Piece literal(std::string_view text) noexcept {
+        return Piece{text, {}, 0, Kind::literal};
+    }
+
+    // A placeholder that takes the next position: the one after the previous placeholder's.
+    [[nodiscard]] static constexpr Piece placeholder(FormattingOptions options = {}) noexcept {
+        return Piece{{}, options, 0, Kind::next_placeholder};
+    }
+
+    // A placeholder that states its argument position, counted from 0.
+    [[nodiscard]] static constexpr Piece placeholder_at(std::uint32_t position,
+                                                        FormattingOptions options = {}) noexcept {
+        return Piece{{}, options, position, Kind::stated_placeholder};
+    }
+
+    [[nodiscard]] constexpr bool is_literal() const noexcept { return kind_ == Kind::literal; }
+    [[nodiscard]] constexpr bool states_position() const noexcept {
+        return kind_ == Kind::stated_placeholder;
+    }
+    [[nodiscard]] constexpr std::string_view text() const noexcept { return text_; }
+    [[nodiscard]] constexpr std::uint32_t position() const noexcept { return position_; }
+    [[nodiscard]] constexpr const FormattingOptions& options() const noexcept { return options_; }
+
+private:
+    enum class Kind : std::uint8_t { literal, next_placeholder, stated_placeholder };
+
+    constexpr Piece(std::string_view text, FormattingOptions options, std::uint32_t position,
+                    Kind kind) noexcept
+        : text_{text}, options_{options}, position_{position}, kind_{kind} {}
+
+    std::string_view text_;
+    FormattingOptions options_;
+    std::uint32_t position_ = 0;
+    Kind kind_ = Kind::literal;
+};
+
+class Arguments {
+public:
+    // A template message. Every position the template refers to should lie within `args`;
+    // one that does not makes the rendering yield `FormatError` rather than read out of bounds.
+    // (Spelled `new_` because `new` is a C++ keyword.)
+    [[nodiscard]] static constexpr Arguments new_(std::span<const Piece> pieces,
+                                                  std::span<const Argument> args) noexcept {
+        return Arguments{pieces, args, {}, false};
+    }
+
+    // A literal-only message: one `write_str` of the whole text when rendered.
+    [[nodiscard]] static constexpr Arguments from_str(std::string_view text) noexcept {
+        return Arguments{{}, {}, text, true};
+    }
+
+    [[nodiscard]] constexpr bool is_literal_only() const noexcept { return literal_only_; }
+    [[nodiscard]] constexpr std::string_view literal() const noexcept { return literal_; }
+    [[nodiscard]] constexpr std::span<const Piece> pieces() const noexcept { return pieces_; }
+    [[nodiscard]] constexpr std::span<const Argument> args() const noexcept { return args_; }
+
+private:
+    constexpr Arguments(std::span<const Piece> pieces, std::span<const Argument> args,
+                        std::string_view literal, bool literal_only) noexcept
+        : pieces_{pieces}, args_{args}, literal_{literal}, literal_only_{literal_only} {}
+
+    std::span<const Piece> pieces_;
+    std::span<const Argument> args_;
+    std::string_view literal_;
+    bool literal_only_;
+};
+
+class TextSink;
+
+// Renders `message` into `sink`: literal pieces whole, one `write_str` each; each placeholder
+// through its argument under the placeholder's own options. Stops at the first failure.
+Result write(TextSink& sink, const Arguments& message);
+
+}  // namespace pexora

@@ -1,0 +1,67 @@
+#pragma once
+
+// The context handed to every rendering operation: the placeholder's options and the sink.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "fmt/core/arguments.hpp"
+#include "fmt/core/formatting_options.hpp"
+#include "fmt/core/text_sink.hpp"
+
+namespace pexora {
+
+class Formatter {
+public:
+    constexpr explicit Formatter(TextSink& buf, FormattingOptions options = {}) noexcept
+        : options_{options}, buf_{&buf} {}
+
+    // One `write_str` call on the sink; the options play no part.
+    Result write_str(std::string_view text) { return buf_->write_str(text); }
+
+    // One `write_char` call on the sink.
+    Result write_char(char32_t c) { return buf_->write_char(c); }
+
+    // Renders a nested message into the sink. Its placeholders use their own options; this
+    // formatter's options are neither used nor changed.
+    Result write_fmt(const Arguments& message) { return write(*buf_, message); }
+
+    // Writes a text under the options: precision truncates it to that many scalar values, width
+    // pads it with the fill character (left-aligned unless the options say otherwise). With
+    // neither width nor precision it is exactly one `write_str` of the whole text.
+    Result pad(std::string_view text);
+
+    // Writes `count` copies of the fill character; used by forms that pad their own output.
+    Result write_fill(std::size_t count);
+
+    [[nodiscard]] constexpr const FormattingOptions& options() const noexcept { return options_; }
+    constexpr void set_options(const FormattingOptions& options) noexcept { options_ = options; }
+    [[nodiscard]] constexpr TextSink& buf() const noexcept { return *buf_; }
+
+    [[nodiscard]] constexpr char32_t fill() const noexcept { return options_.fill(); }
+    [[nodiscard]] constexpr Alignment align() const noexcept { return options_.align(); }
+    [[nodiscard]] constexpr std::optional<std::uint16_t> width() const noexcept {
+        return options_.width();
+    }
+    [[nodiscard]] constexpr std::optional<std::uint16_t> precision() const noexcept {
+        return options_.precision();
+    }
+    [[nodiscard]] constexpr bool sign_plus() const noexcept { return options_.sign_plus(); }
+    [[nodiscard]] constexpr bool alternate() const noexcept { return options_.alternate(); }
+    [[nodiscard]] constexpr bool sign_aware_zero_pad() const noexcept {
+        return options_.sign_aware_zero_pad();
+    }
+    [[nodiscard]] constexpr bool debug_lower_hex() const noexcept {
+        return options_.debug_lower_hex();
+    }
+    [[nodiscard]] constexpr bool debug_upper_hex() const noexcept {
+        return options_.debug_upper_hex();
+    }
+
+private:
+    FormattingOptions options_;
+    TextSink* buf_;
+};
+
+}  // namespace pexora

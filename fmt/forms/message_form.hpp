@@ -1,0 +1,16 @@
+#pragma once
+
+// A prepared message is itself a value: its display form renders it as `write_fmt` does.
+
+#include "fmt/core/arguments.hpp"
+#include "fmt/core/forms.hpp"
+#include "fmt/core/formatter.hpp"
+
+namespace pexora {
+
+template <>
+struct Display<Arguments> {
+    static Result fmt(const Arguments& message, Formatter& f) { return f.write_fmt(message); }
+};
+
+}  // namespace pexora

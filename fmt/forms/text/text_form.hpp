@@ -1,0 +1,34 @@
+#pragma once
+
+// Display forms of texts (UTF-8 string slices): `pad` with the whole text.
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "fmt/core/forms.hpp"
+#include "fmt/core/formatter.hpp"
+
+namespace pexora {
+
+template <>
+struct Display<std::string_view> {
+    static Result fmt(std::string_view text, Formatter& f) { return f.pad(text); }
+};
+
+template <>
+struct Display<std::string> {
+    static Result fmt(const std::string& text, Formatter& f) { return f.pad(text); }
+};
+
+// A character array, such as a string literal, is the text up to its first NUL (or all of it).
+template <std::size_t N>
+struct Display<char[N]> {
+    static Result fmt(const char (&text)[N], Formatter& f) {
+        const std::size_t length = std::size_t(std::find(text, text + N, '\0') - text);
+        return f.pad(std::string_view{text, length});
+    }
+};
+
+}  // namespace pexora

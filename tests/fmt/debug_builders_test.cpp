@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fmt/fmt.hpp"
+#include "tests/support/recording_sink.hpp"
+
+namespace pexora {
+namespace {
+
+using testing::RecordingSink;
+using Calls = std::vector<std::string>;
+
+struct Structure {
+    int value;
+};
+struct Deep {
+    Structure inner;
+};
+
+}  // namespace
+
+template <>
+struct Debug<Structure> {
+    static Result fmt(const Structure& s, Formatter& f) { return debug_tuple(f, "Structure", s.value); }
+};
+template <>
+struct Debug<Deep> {
+    static Result fmt(const Deep& d, Formatter& f) { return debug_tuple(f, "Deep", d.inner); }
+};
+
+namespace {
+
+template <class Render>
+Calls calls_of(Render render, std::size_t fail_at = 0, bool* failed = nullptr) {
+    RecordingSink sink{fail_at};
+    Formatter f{sink};
+    const Result r = render(f);
+    if (failed) *failed = r.is_error();
+    return sink.calls;
+}
+
+TEST(DebugTuple, TwoFields) {
+    const long a = 0, b = 14;
+    EXPECT_EQ(calls_of([&](Formatter& f) { return debug_tuple(f, "MinMax", a, b); }),
+              (Calls{"MinMax", "(", "0", ", ", "14", ")"}));
+}
+
+TEST(DebugTuple, EmptyNameOneFieldAddsComma) {
+    const int a = 5;
+    EXPECT_EQ(calls_of([&](Formatter& f) { return debug_tuple(f, "", a); }),
+              (Calls{"", "(", "5", ",", ")"}));
+}
+
+TEST(DebugTuple, EmptyNameTwoFieldsHasNoTrailingComma) {
+    const int a = 5, b = 6;
+    EXPECT_EQ(calls_of([&](Formatter& f) { return debug_tuple(f, "", a, b); }),
+              (Calls{"", "(", "5", ", ", "6", ")"}));
+}
+
+TEST(DebugTuple, NestsWithTheSameFormatter) {
+    const Deep deep{{7}};
+    RecordingSink sink;
+    Formatter f{sink};
+    ASSERT_TRUE(Debug<Deep>::fmt(deep, f));
+    EXPECT_EQ(sink.text(), "Deep(Structure(7))");
+}
+
+TEST(DebugTuple, FieldsSeeTheOptionsPunctuationDoesNot) {
+    const int a = 1;
+    RecordingSink sink;
+    Formatter f{sink, FormattingOptions{}.with_debug_upper_hex()};
+    const int big = 255;
+    ASSERT_TRUE(debug_tuple(f, "T", a, big));
+    EXPECT_EQ(sink.text(), "T(1, FF)");
+}
+
+TEST(DebugStruct, TwoFields) {
+    const int x = 3, y = -7;
+    EXPECT_EQ(calls_of([&](Formatter& f) {
+                  return debug_struct(f, "Point", {field("x", x), field("y", y)});
+              }),
+              (Calls{"Point", " { ", "x", ": ", "3", ", ", "y", ": ", "char:-", "7", " }"}));
+}
+
+TEST(DebugStruct, FirstValueFailingStopsEverything) {
+    // Calls: "Point", " { ", "x", ": ", "char:-" (fails).
+    const int x = -3, y = 4;
+    bool failed = false;
+    const Calls calls = calls_of(
+        [&](Formatter& f) { return debug_struct(f, "Point", {field("x", x), field("y", y)}); }, 5,
+        &failed);
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(calls, (Calls{"Point", " { ", "x", ": ", "char:-"}));
+}
+
+TEST(DebugStruct, FailureAtEveryCallIsFinal) {
+    const int x = -3, y = 4;
+    const Calls all{"Point", " { ", "x", ": ", "char:-", "3", ", ", "y", ": ", "4", " }"};
+    for (std::size_t k = 1; k <= all.size(); ++k) {
+        bool failed = false;
+        const Calls calls = calls_of(
+            [&](Formatter& f) { return debug_struct(f, "Point", {field("x", x), field("y", y)}); },
+            k, &failed);
+        EXPECT_TRUE(failed) << k;
+        EXPECT_EQ(calls, Calls(all.begin(), all.begin() + std::ptrdiff_t(k))) << k;
+    }
+}
+
+}  // namespace
+}  // namespace pexora

@@ -1,0 +1,71 @@
+// Formatting allocates nothing: this binary counts every global allocation.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "fmt/fmt.hpp"
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc{};
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace pexora {
+namespace {
+
+using namespace pexora::literals;
+
+struct Pair {
+    long a, b;
+};
+
+}  // namespace
+
+template <>
+struct Display<Pair> {
+    static Result fmt(const Pair& p, Formatter& f) { return f.write_fmt(format_args("({}, {})"_fmt, p.a, p.b)); }
+};
+template <>
+struct Debug<Pair> {
+    static Result fmt(const Pair& p, Formatter& f) { return debug_tuple(f, "Pair", p.a, p.b); }
+};
+
+namespace {
+
+// Counts bytes only, so that the sink itself allocates nothing.
+struct CountingSink final : TextSink {
+    std::size_t bytes = 0;
+    Result write_str(std::string_view text) override {
+        bytes += text.size();
+        return success;
+    }
+};
+
+TEST(NoAllocation, RenderingMessagesAllocatesNothing) {
+    const Pair pair{-300, 300};
+    const int n = 12;
+    const std::string_view name = "name";
+    CountingSink sink;
+    const long before = allocations.load();
+    for (int i = 0; i < 100; ++i) {
+        ASSERT_TRUE(write(sink, format_args("{} and {:?} {} {}\n"_fmt, pair, pair, n, name)));
+        ASSERT_TRUE(write(sink, Arguments::from_str("literal\n")));
+        Formatter f{sink, FormattingOptions{}.with_width(30)};
+        ASSERT_TRUE(f.pad("padded"));
+    }
+    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_GT(sink.bytes, 0u);
+}
+
+}  // namespace
+}  // namespace pexora
