@@ -13,4 +13,5 @@
 #include "fmt/core/utf8.hpp"
 #include "fmt/forms/integer/integer_form.hpp"
 #include "fmt/forms/message_form.hpp"
+#include "fmt/forms/text/text_debug_form.hpp"
 #include "fmt/forms/text/text_form.hpp"

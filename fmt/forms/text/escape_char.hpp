@@ -1,0 +1,65 @@
+#pragma once
+
+// The escape decision of the debug forms: which characters are shown as themselves and which
+// as an escape, because they would be invisible, ambiguous or unsafe in the output.
+
+#include "fmt/forms/text/escaped_char.hpp"
+#include "fmt/forms/text/unicode_properties.hpp"
+
+namespace pexora {
+
+namespace detail {
+
+[[nodiscard]] constexpr bool is_control(char32_t c) noexcept {
+    return c <= 0x1F || (c >= 0x7F && c <= 0x9F);
+}
+
+[[nodiscard]] constexpr bool is_private_use(char32_t c) noexcept {
+    return (c >= 0xE000 && c <= 0xF8FF) || (c >= 0xF0000 && c <= 0xFFFFD) || (c >= 0x100000 && c <= 0x10FFFD);
+}
+
+// The characters with a two-character backslash escape (the quote rows depend on the switches);
+// yields 0 for any other character.
+[[nodiscard]] constexpr char backslash_letter(char32_t c, bool escape_apostrophe, bool escape_double_quote) noexcept {
+    switch (c) {
+        case U'\0': return '0';
+        case U'\t': return 't';
+        case U'\n': return 'n';
+        case U'\r': return 'r';
+        case U'"': return escape_double_quote ? '"' : 0;
+        case U'\'': return escape_apostrophe ? '\'' : 0;
+        case U'\\': return '\\';
+        default: return 0;
+    }
+}
+
+// Whether a character outside printable ASCII needs a Unicode escape. The order of the checks
+// is that of the decision (control, private use, then the property sets), and the cheap range
+// checks come first.
+[[nodiscard]] constexpr bool needs_unicode_escape(char32_t c, bool escape_grapheme_extend) noexcept {
+    // Below U+00A0 every character outside printable ASCII is a control, so no set is looked up
+    // for any character below U+0085, the first non-ASCII member of any of them.
+    if (is_control(c) || is_private_use(c)) return true;
+    return is_white_space(c) || (escape_grapheme_extend && is_grapheme_extend(c)) || is_default_ignorable(c) ||
+           is_format(c) || is_unassigned(c);
+}
+
+}  // namespace detail
+
+// Classifies `c` (a Unicode scalar value) for a debug form. The first matching rule decides:
+// NUL, tab, line feed, carriage return, the double quote and apostrophe (each only when its
+// switch is on) and the backslash get a backslash escape; other printable ASCII is itself;
+// controls, private use, White_Space, Grapheme_Extend (when `escape_grapheme_extend`),
+// Default_Ignorable_Code_Point, format (Cf) and unassigned (Cn) characters get "\u{hex}";
+// everything else is itself. The text debug form passes true, false, true.
+[[nodiscard]] constexpr EscapedChar escape_char(char32_t c, bool escape_grapheme_extend, bool escape_apostrophe,
+                                                bool escape_double_quote) noexcept {
+    if (const char letter = detail::backslash_letter(c, escape_apostrophe, escape_double_quote)) {
+        return EscapedChar::backslash(c, letter);
+    }
+    if (c >= 0x20 && c <= 0x7E) return EscapedChar::itself(c);
+    if (detail::needs_unicode_escape(c, escape_grapheme_extend)) return EscapedChar::unicode(c);
+    return EscapedChar::itself(c);
+}
+
+}  // namespace pexora

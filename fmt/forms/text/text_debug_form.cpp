@@ -1,0 +1,53 @@
+// The debug form of texts: runs of characters that stand for themselves leave as slices of the
+// text, escapes as their own pieces.
+
+#include "fmt/forms/text/text_debug_form.hpp"
+
+#include "fmt/forms/text/escape_char.hpp"
+#include "fmt/forms/text/utf8_decode.hpp"
+
+namespace pexora {
+
+namespace {
+
+// The switches of the text debug form: escape grapheme extenders and the double quote, not
+// the apostrophe.
+constexpr bool escape_grapheme_extend = true;
+constexpr bool escape_apostrophe = false;
+constexpr bool escape_double_quote = true;
+
+// Printable ASCII other than the double quote and the backslash always stands for itself, so
+// the scan passes over it without decoding.
+constexpr bool passes_undecoded(char byte) noexcept {
+    return byte >= 0x20 && byte <= 0x7E && byte != '"' && byte != '\\';
+}
+
+std::size_t skip_plain_ascii(std::string_view text, std::size_t i) noexcept {
+    while (i < text.size() && passes_undecoded(text[i])) ++i;
+    return i;
+}
+
+}  // namespace
+
+Result Debug<std::string_view>::fmt(std::string_view text, Formatter& f) {
+    // The bytes [run_start, i) stand for themselves and leave together as one slice.
+    const auto run = [&](std::size_t run_start, std::size_t i) {
+        return std::string_view{text.data() + run_start, i - run_start};
+    };
+    if (!f.write_char(U'"')) return FormatError{};
+    std::size_t run_start = 0;
+    std::size_t i = skip_plain_ascii(text, 0);
+    while (i < text.size()) {
+        const detail::DecodedChar c = detail::decode_utf8(text, i);
+        const EscapedChar escaped = escape_char(c.value, escape_grapheme_extend, escape_apostrophe, escape_double_quote);
+        if (escaped.is_escaped()) {
+            if (!f.write_str(run(run_start, i)) || !f.write_str(escaped.sequence())) return FormatError{};
+            run_start = i + c.length;
+        }
+        i = skip_plain_ascii(text, i + c.length);
+    }
+    if (!f.write_str(run(run_start, text.size()))) return FormatError{};
+    return f.write_char(U'"');
+}
+
+}  // namespace pexora
