@@ -1,0 +1,196 @@
+#pragma once
+
+// A non-negative integer of fixed capacity on the stack, for the exact digit method.
+//
+// Capacity: the exact method's largest numbers arise at the ends of the binary64 range.
+//   - Smallest subnormal, 2^-1074: the scale is 2^1075 and the remainder stays below it; one
+//     digit step multiplies both by 10, so nothing exceeds 2^1075 * 10 < 2^1079.
+//   - Largest finite value, below 2^1024: the scale is 10^309 < 2^1027, times 10 < 2^1031.
+//   - Sums compared against the scale (remainder + margin, twice the remainder) stay below
+//     twice these bounds: at most 1080 bits, 34 words of 32 bits.
+// 40 words (1280 bits) leave room for the partial products of the power-of-ten multiplication.
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "fmt/forms/float/decimal_exponent.hpp"
+
+namespace pexora::detail {
+
+class BigInteger {
+public:
+    static constexpr std::size_t capacity = 40;
+    static constexpr std::size_t largest_needed_bits = 1080;
+    static_assert(largest_needed_bits + 64 <= capacity * 32, "room for the exact method's numbers");
+
+    constexpr BigInteger() noexcept = default;
+    constexpr explicit BigInteger(std::uint64_t value) noexcept {
+        words_[0] = std::uint32_t(value);
+        words_[1] = std::uint32_t(value >> 32);
+        size_ = 2;
+        trim();
+    }
+
+    [[nodiscard]] constexpr std::size_t size() const noexcept { return size_; }
+    [[nodiscard]] constexpr std::uint32_t word(std::size_t i) const noexcept {
+        return i < size_ ? words_[i] : 0;
+    }
+    [[nodiscard]] constexpr bool is_zero() const noexcept { return size_ == 0; }
+
+    [[nodiscard]] constexpr std::size_t bit_length() const noexcept {
+        if (size_ == 0) return 0;
+        std::uint32_t top = words_[size_ - 1];
+        std::size_t bits = (size_ - 1) * 32;
+        while (top != 0) {
+            ++bits;
+            top >>= 1;
+        }
+        return bits;
+    }
+
+    // The 64 bits of (*this >> shift) that start at bit `shift`.
+    [[nodiscard]] constexpr std::uint64_t bits_from(std::size_t shift) const noexcept {
+        const std::size_t w = shift / 32;
+        const unsigned b = unsigned(shift % 32);
+        const std::uint64_t low = std::uint64_t(word(w)) | std::uint64_t(word(w + 1)) << 32;
+        if (b == 0) return low;
+        return low >> b | std::uint64_t(word(w + 2)) << (64 - b);
+    }
+
+    constexpr void multiply_by_word(std::uint32_t factor) noexcept {
+        std::uint64_t carry = 0;
+        for (std::size_t i = 0; i < size_; ++i) {
+            const std::uint64_t product = std::uint64_t(words_[i]) * factor + carry;
+            words_[i] = std::uint32_t(product);
+            carry = product >> 32;
+        }
+        if (carry != 0) words_[size_++] = std::uint32_t(carry);
+        if (factor == 0) size_ = 0;
+    }
+
+    // Needs size() + factor.size() <= capacity.
+    constexpr void multiply_by(const BigInteger& factor) noexcept {
+        BigInteger product;
+        for (std::size_t i = 0; i < size_; ++i) {
+            std::uint64_t carry = 0;
+            for (std::size_t j = 0; j < factor.size_; ++j) {
+                const std::uint64_t t =
+                    std::uint64_t(words_[i]) * factor.words_[j] + product.words_[i + j] + carry;
+                product.words_[i + j] = std::uint32_t(t);
+                carry = t >> 32;
+            }
+            product.words_[i + factor.size_] = std::uint32_t(carry);
+        }
+        product.size_ = size_ == 0 || factor.size_ == 0 ? 0 : size_ + factor.size_;
+        product.trim();
+        *this = product;
+    }
+
+    constexpr void shift_left(std::size_t bits) noexcept {
+        if (size_ == 0) return;
+        const std::size_t whole = bits / 32;
+        const unsigned part = unsigned(bits % 32);
+        words_[size_] = 0;
+        for (std::size_t i = size_ + 1; i-- > 0;) {
+            const std::uint32_t high = words_[i];
+            const std::uint32_t low = i > 0 ? words_[i - 1] : 0;
+            words_[i + whole] = part == 0 ? high : (high << part | low >> (32 - part));
+        }
+        std::fill(words_, words_ + whole, 0u);
+        size_ += whole + 1;
+        trim();
+    }
+
+    constexpr void add(const BigInteger& other) noexcept {
+        const std::size_t n = std::max(size_, other.size_);
+        std::uint64_t carry = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::uint64_t sum = std::uint64_t(word(i)) + other.word(i) + carry;
+            words_[i] = std::uint32_t(sum);
+            carry = sum >> 32;
+        }
+        size_ = n;
+        if (carry != 0) words_[size_++] = 1;
+    }
+
+    // Subtracts factor * other; needs factor * other <= *this.
+    constexpr void subtract_multiple(const BigInteger& other, std::uint32_t factor) noexcept {
+        std::uint64_t carry = 0;   // of the product factor * other
+        std::uint64_t borrow = 0;  // 0 or 1
+        for (std::size_t i = 0; i < size_; ++i) {
+            const std::uint64_t product = std::uint64_t(other.word(i)) * factor + carry;
+            carry = product >> 32;
+            const std::uint64_t difference = std::uint64_t(words_[i]) - std::uint32_t(product) - borrow;
+            words_[i] = std::uint32_t(difference);
+            borrow = difference >> 63;
+        }
+        trim();
+    }
+
+    // Needs *this < 10 * divisor and a non-zero divisor. Replaces *this by *this mod divisor
+    // and yields the quotient. A divisor of more than 32 bits is cut to its top 32 (at least
+    // 2^31); the estimate then undershoots the quotient by at most one, as its relative error
+    // is below 2^-30 and the quotient below 10.
+    constexpr std::uint32_t divide_modulo(const BigInteger& divisor) noexcept {
+        const std::size_t length = divisor.bit_length();
+        const std::size_t shift = length > 32 ? length - 32 : 0;
+        const std::uint64_t top = divisor.bits_from(shift);
+        auto quotient = std::uint32_t(bits_from(shift) / (shift == 0 ? top : top + 1));
+        subtract_multiple(divisor, quotient);
+        if (compare(*this, divisor) >= 0) {
+            subtract_multiple(divisor, 1);
+            ++quotient;
+        }
+        return quotient;
+    }
+
+    // The sign of a - b: -1, 0 or 1.
+    friend constexpr int compare(const BigInteger& a, const BigInteger& b) noexcept {
+        if (a.size_ != b.size_) return a.size_ < b.size_ ? -1 : 1;
+        for (std::size_t i = a.size_; i-- > 0;) {
+            if (a.words_[i] != b.words_[i]) return a.words_[i] < b.words_[i] ? -1 : 1;
+        }
+        return 0;
+    }
+
+    // The sign of (a + b) - c.
+    friend constexpr int compare_sum(const BigInteger& a, const BigInteger& b, const BigInteger& c) noexcept {
+        BigInteger sum = a;
+        sum.add(b);
+        return compare(sum, c);
+    }
+
+private:
+    constexpr void trim() noexcept {
+        while (size_ > 0 && words_[size_ - 1] == 0) --size_;
+    }
+
+    std::uint32_t words_[capacity + 1]{};  // one spare word absorbs a shift's top carry
+    std::size_t size_ = 0;
+};
+
+// 5^n for n a power of two from 16 to 256, built by exact multiplication while compiling.
+[[nodiscard]] constexpr BigInteger power_of_five(unsigned n) noexcept {
+    BigInteger p{1};
+    for (; n >= 13; n -= 13) p.multiply_by_word(1220703125u);  // 5^13 is the largest in 32 bits
+    for (; n > 0; --n) p.multiply_by_word(5);
+    return p;
+}
+
+inline constexpr std::array<BigInteger, 5> large_powers_of_five = {
+    power_of_five(16), power_of_five(32), power_of_five(64), power_of_five(128), power_of_five(256)};
+
+// Multiplies by 10^n = 10^(n mod 16) * 5^(n - n mod 16) * 2^(n - n mod 16); needs n < 512.
+constexpr void multiply_by_power_of_ten(BigInteger& value, unsigned n) noexcept {
+    const unsigned low = n % 16;
+    value.multiply_by_word(powers_of_ten_words[std::min(low, 9u)]);
+    if (low > 9) value.multiply_by_word(powers_of_ten_words[low - 9]);
+    for (unsigned i = 0; i < large_powers_of_five.size(); ++i) {
+        if ((n >> (4 + i)) & 1) value.multiply_by(large_powers_of_five[i]);
+    }
+    value.shift_left(n - low);
+}
+
+}  // namespace pexora::detail

@@ -1,0 +1,99 @@
+// Free-format shortest digit generation after Steele and White, "How to print floating-point
+// numbers accurately" (1990), in exact big-integer arithmetic.
+//
+// The value v = mant * 2^exp and its interval margins become integers r, m_minus, m_plus over a
+// common scale s, so that v / 10^k = r / s with 10^k just above the interval's upper end. Each
+// step multiplies r and the margins by 10, takes the next digit as r / s and keeps r mod s.
+
+#include "fmt/forms/float/dragon4.hpp"
+
+#include <bit>
+
+#include "fmt/forms/float/big_integer.hpp"
+#include "fmt/forms/float/decimal_exponent.hpp"
+
+namespace pexora::detail {
+namespace {
+
+struct ScaledValue {
+    BigInteger remainder;  // r
+    BigInteger scale;      // s
+    BigInteger minus;      // m_minus
+    BigInteger plus;       // m_plus
+    int exponent;          // k
+};
+
+// A first guess at k, the least with (mant + plus) * 2^exp below 10^k: the upper end lies in
+// [2^(bits - 1), 2^bits), so the guess is k or k - 1.
+int estimate_exponent(const DecodedFloat& value) noexcept {
+    const int bits = std::bit_width(value.mant + value.plus) + value.exp;
+    return floor_log10_pow2(bits - 1) + 1;
+}
+
+ScaledValue scale_value(const DecodedFloat& value, int k) noexcept {
+    ScaledValue sv{BigInteger{value.mant}, BigInteger{1}, BigInteger{value.minus},
+                   BigInteger{value.plus}, k};
+    if (value.exp >= 0) {
+        for (BigInteger* n : {&sv.remainder, &sv.minus, &sv.plus}) n->shift_left(unsigned(value.exp));
+    } else {
+        sv.scale.shift_left(unsigned(-value.exp));
+    }
+    if (k >= 0) {
+        multiply_by_power_of_ten(sv.scale, unsigned(k));
+    } else {
+        for (BigInteger* n : {&sv.remainder, &sv.minus, &sv.plus}) multiply_by_power_of_ten(*n, unsigned(-k));
+    }
+    return sv;
+}
+
+// Whether the upper end reaches the scale: then 10^k itself is not above the interval.
+bool reaches_scale(const ScaledValue& sv, bool inclusive) noexcept {
+    const int c = compare_sum(sv.remainder, sv.plus, sv.scale);
+    return inclusive ? c >= 0 : c > 0;
+}
+
+ScaledValue scaled_value(const DecodedFloat& value) noexcept {
+    ScaledValue sv = scale_value(value, estimate_exponent(value));
+    if (reaches_scale(sv, value.inclusive)) {
+        sv.scale.multiply_by_word(10);
+        ++sv.exponent;
+    }
+    return sv;
+}
+
+// Adds one to the last digit, carrying through trailing nines; the nines drop away, since the
+// result ends in a non-zero digit. All nines become the single digit 1 one place higher.
+void increment(DigitString& out) noexcept {
+    while (out.length > 0 && out.digits[out.length - 1] == '9') --out.length;
+    if (out.length == 0) {
+        out.digits[0] = '1';
+        out.length = 1;
+        ++out.exponent;
+        return;
+    }
+    ++out.digits[out.length - 1];
+}
+
+}  // namespace
+
+DigitString dragon4_shortest(const DecodedFloat& value) noexcept {
+    ScaledValue sv = scaled_value(value);
+    DigitString out;
+    out.exponent = std::int16_t(sv.exponent);
+    for (;;) {
+        for (BigInteger* n : {&sv.remainder, &sv.minus, &sv.plus}) n->multiply_by_word(10);
+        out.digits[out.length++] = char('0' + sv.remainder.divide_modulo(sv.scale));
+        // The digits so far lie in the interval, or do once the last one is increased.
+        const int low = compare(sv.remainder, sv.minus);
+        const bool keep_fits = value.inclusive ? low <= 0 : low < 0;
+        const bool raise_fits = reaches_scale(sv, value.inclusive);
+        if (!keep_fits && !raise_fits) continue;
+        // Both fit: the nearer one, and on a tie (2r = s) the larger.
+        if (raise_fits && (!keep_fits || compare_sum(sv.remainder, sv.remainder, sv.scale) >= 0)) {
+            increment(out);
+        }
+        return out;
+    }
+}
+
+}  // namespace pexora::detail

@@ -1,0 +1,15 @@
+#pragma once
+
+// The exact shortest digit method: free-format digit generation on big integers.
+
+#include "fmt/forms/float/binary64.hpp"
+#include "fmt/forms/float/digit_string.hpp"
+
+namespace pexora::detail {
+
+// Yields the shortest digit string inside the rounding interval of `value` (its ends counting
+// only when `value.inclusive`), nearest to the value, and of two equally near the larger.
+// Never fails; needs a value decoded from a finite non-zero binary64.
+[[nodiscard]] DigitString dragon4_shortest(const DecodedFloat& value) noexcept;
+
+}  // namespace pexora::detail
