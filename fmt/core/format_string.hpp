@@ -77,6 +77,16 @@ constexpr ParsedSpec parse_spec(std::string_view spec) noexcept {
 // The largest position a placeholder may state.
 inline constexpr std::uint32_t max_position = 0xFFFF;
 
+// The first position of `c` in `s` from `from` on, or npos. (std::string_view::find is not a
+// constant expression under GCC 12's undefined-behaviour sanitizer when `s` lies in a template
+// parameter object, so the walk uses this loop instead.)
+constexpr std::size_t find_char(std::string_view s, char c, std::size_t from = 0) noexcept {
+    for (std::size_t i = from; i < s.size(); ++i) {
+        if (s[i] == c) return i;
+    }
+    return std::string_view::npos;
+}
+
 // Walks a format string once, telling `out` about each literal byte, the end of each literal
 // piece and each placeholder (with its position already resolved). Yields the first error.
 template <class Visitor>
@@ -109,12 +119,12 @@ constexpr FormatStringError walk_format(std::string_view s, Visitor& out) {
             i += 2;
             continue;
         }
-        const std::size_t close = s.find('}', i + 1);
+        const std::size_t close = find_char(s, '}', i + 1);
         if (close == std::string_view::npos) return FormatStringError::unmatched_open_brace;
         const std::string_view inside = s.substr(i + 1, close - i - 1);
-        if (inside.find('{') != std::string_view::npos) return FormatStringError::unmatched_open_brace;
+        if (find_char(inside, '{') != std::string_view::npos) return FormatStringError::unmatched_open_brace;
 
-        const std::size_t colon = std::min(inside.find(':'), inside.size());
+        const std::size_t colon = std::min(find_char(inside, ':'), inside.size());
         const std::string_view position_text = inside.substr(0, colon);
         std::uint32_t position = next_position;
         if (!position_text.empty()) {
