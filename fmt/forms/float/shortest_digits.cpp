@@ -1,0 +1,15 @@
+#include "fmt/forms/float/shortest_digits.hpp"
+
+#include "fmt/forms/float/dragon4.hpp"
+#include "fmt/forms/float/grisu3.hpp"
+
+namespace pexora::detail {
+
+// The fast method proves its answer for all but a small share of values and declines the
+// rest, which the exact method then settles.
+DigitString shortest_digits(const DecodedFloat& value) noexcept {
+    if (const auto fast = grisu3_shortest(value)) return *fast;
+    return dragon4_shortest(value);
+}
+
+}  // namespace pexora::detail
