@@ -42,7 +42,7 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const outputPath = path.join(here, '..', 'fmt', 'forms', 'text', 'unicode_tables.generated.hpp');
 
 const maxRun = 255; // run lengths are stored in one byte each
-const runsPerBlock = 32; // a lookup walks at most about this many runs after the binary search
+const runsPerBlock = 16; // a lookup walks at most about this many runs after the binary search
 
 // Below these code points no set has a member, so the lookups return early there.
 const lowerBounds = { grapheme_extend: 0x300, default_ignorable: 0xad, format: 0xad, unassigned: 0x378 };

@@ -46,12 +46,12 @@ TEST(EscapeChar, Switches) {
 }
 
 TEST(EscapedChar, UnicodeEscapeHasNoLeadingZeros) {
-    EXPECT_EQ(EscapedChar::unicode(0x0).sequence(), "\\u{0}");
-    EXPECT_EQ(EscapedChar::unicode(0xF).sequence(), "\\u{f}");
-    EXPECT_EQ(EscapedChar::unicode(0x10).sequence(), "\\u{10}");
-    EXPECT_EQ(EscapedChar::unicode(0xFFFF).sequence(), "\\u{ffff}");
-    EXPECT_EQ(EscapedChar::unicode(0x10000).sequence(), "\\u{10000}");
-    EXPECT_EQ(EscapedChar::unicode(0x10FFFF).sequence().size(), EscapedChar::max_length);
+    EXPECT_EQ(EscapedChar(0x0, 'u').sequence(), "\\u{0}");
+    EXPECT_EQ(EscapedChar(0xF, 'u').sequence(), "\\u{f}");
+    EXPECT_EQ(EscapedChar(0x10, 'u').sequence(), "\\u{10}");
+    EXPECT_EQ(EscapedChar(0xFFFF, 'u').sequence(), "\\u{ffff}");
+    EXPECT_EQ(EscapedChar(0x10000, 'u').sequence(), "\\u{10000}");
+    EXPECT_EQ(EscapedChar(0x10FFFF, 'u').sequence().size(), EscapedChar::max_length);
 }
 
 struct PropertyCase {

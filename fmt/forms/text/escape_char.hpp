@@ -44,6 +44,14 @@ namespace detail {
            is_format(c) || is_unassigned(c);
 }
 
+// The letter of the escape of `c` (see `EscapedChar`): 0 for none, 'u' for a Unicode escape.
+[[nodiscard]] constexpr char escape_letter(char32_t c, bool escape_grapheme_extend, bool escape_apostrophe,
+                                           bool escape_double_quote) noexcept {
+    if (const char letter = backslash_letter(c, escape_apostrophe, escape_double_quote)) return letter;
+    if (c >= 0x20 && c <= 0x7E) return 0;
+    return needs_unicode_escape(c, escape_grapheme_extend) ? 'u' : 0;
+}
+
 }  // namespace detail
 
 // Classifies `c` (a Unicode scalar value) for a debug form. The first matching rule decides:
@@ -54,12 +62,7 @@ namespace detail {
 // everything else is itself. The text debug form passes true, false, true.
 [[nodiscard]] constexpr EscapedChar escape_char(char32_t c, bool escape_grapheme_extend, bool escape_apostrophe,
                                                 bool escape_double_quote) noexcept {
-    if (const char letter = detail::backslash_letter(c, escape_apostrophe, escape_double_quote)) {
-        return EscapedChar::backslash(c, letter);
-    }
-    if (c >= 0x20 && c <= 0x7E) return EscapedChar::itself(c);
-    if (detail::needs_unicode_escape(c, escape_grapheme_extend)) return EscapedChar::unicode(c);
-    return EscapedChar::itself(c);
+    return EscapedChar{c, detail::escape_letter(c, escape_grapheme_extend, escape_apostrophe, escape_double_quote)};
 }
 
 }  // namespace pexora

@@ -15,29 +15,22 @@ public:
     // The longest escape: "\u{" + six hexadecimal digits + "}", for U+100000 and above.
     static constexpr std::size_t max_length = 10;
 
-    // The character stands for itself.
-    [[nodiscard]] static constexpr EscapedChar itself(char32_t c) noexcept { return EscapedChar{c}; }
-
-    // A backslash and one letter, such as "\n" or "\\".
-    [[nodiscard]] static constexpr EscapedChar backslash(char32_t c, char letter) noexcept {
-        EscapedChar e{c};
-        e.push('\\');
-        e.push(letter);
-        return e;
+    // The letter that selects the form: none (0) for the character itself, 'u' for the Unicode
+    // escape "\u{" + the code point in lower-case hexadecimal without leading zeros + "}", and
+    // any other letter for the two characters backslash and that letter, such as "\n".
+    // (One constructor for all three keeps the result built in place, with no copy.)
+    constexpr EscapedChar(char32_t c, char letter) noexcept : character_{c} {
+        if (letter == 0) return;
+        push('\\');
+        push(letter);
+        if (letter == 'u') push_hex_in_braces(c);
     }
 
-    // "\u{" + the code point in lower-case hexadecimal without leading zeros + "}".
-    [[nodiscard]] static constexpr EscapedChar unicode(char32_t c) noexcept {
-        EscapedChar e{c};
-        e.push('\\');
-        e.push('u');
-        e.push('{');
-        int shift = 20;
-        while (shift > 0 && (c >> shift) == 0) shift -= 4;
-        for (; shift >= 0; shift -= 4) e.push("0123456789abcdef"[(c >> shift) & 0xF]);
-        e.push('}');
-        return e;
-    }
+    // Not copyable: `sequence()` points into the object, and a result is always used where it
+    // was made. (A trivially copyable one also made the compiler build it in a temporary and
+    // copy it, a store-forwarding stall on every character of the debug form.)
+    EscapedChar(const EscapedChar&) = delete;
+    EscapedChar& operator=(const EscapedChar&) = delete;
 
     [[nodiscard]] constexpr bool is_escaped() const noexcept { return length_ != 0; }
     [[nodiscard]] constexpr char32_t character() const noexcept { return character_; }
@@ -49,8 +42,15 @@ public:
     }
 
 private:
-    constexpr explicit EscapedChar(char32_t c) noexcept : character_{c} {}
     constexpr void push(char c) noexcept { chars_[length_++] = c; }
+
+    constexpr void push_hex_in_braces(char32_t c) noexcept {
+        push('{');
+        int shift = 20;  // a code point has at most six hexadecimal digits
+        while (shift > 0 && (c >> shift) == 0) shift -= 4;
+        for (; shift >= 0; shift -= 4) push("0123456789abcdef"[(c >> shift) & 0xF]);
+        push('}');
+    }
 
     char32_t character_;
     std::array<char, max_length> chars_{};

@@ -3,6 +3,8 @@
 
 #include "fmt/forms/text/text_debug_form.hpp"
 
+#include <array>
+
 #include "fmt/forms/text/escape_char.hpp"
 #include "fmt/forms/text/utf8_decode.hpp"
 
@@ -17,13 +19,16 @@ constexpr bool escape_apostrophe = false;
 constexpr bool escape_double_quote = true;
 
 // Printable ASCII other than the double quote and the backslash always stands for itself, so
-// the scan passes over it without decoding.
-constexpr bool passes_undecoded(char byte) noexcept {
-    return byte >= 0x20 && byte <= 0x7E && byte != '"' && byte != '\\';
-}
+// the scan passes over it without decoding. A table of the 256 byte values keeps the test to
+// one load per byte.
+constexpr auto plain_ascii = [] {
+    std::array<bool, 256> plain{};
+    for (int byte = 0x20; byte <= 0x7E; ++byte) plain[std::size_t(byte)] = byte != '"' && byte != '\\';
+    return plain;
+}();
 
 std::size_t skip_plain_ascii(std::string_view text, std::size_t i) noexcept {
-    while (i < text.size() && passes_undecoded(text[i])) ++i;
+    while (i < text.size() && plain_ascii[static_cast<unsigned char>(text[i])]) ++i;
     return i;
 }
 
