@@ -11,6 +11,7 @@
 #include "fmt/core/result.hpp"
 #include "fmt/core/text_sink.hpp"
 #include "fmt/core/utf8.hpp"
+#include "fmt/forms/float/float_form.hpp"
 #include "fmt/forms/integer/integer_form.hpp"
 #include "fmt/forms/message_form.hpp"
 #include "fmt/forms/text/text_debug_form.hpp"

@@ -1,0 +1,60 @@
+// The floating-point forms allocate nothing, on the fast path and on the exact fallback alike:
+// this binary counts every global allocation.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <limits>
+#include <new>
+
+#include "fmt/fmt.hpp"
+#include "fmt/forms/float/binary64.hpp"
+#include "fmt/forms/float/grisu3.hpp"
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+// The replacements below pair malloc with free; once they are inlined GCC sees operator new's
+// pointer reach free and warns, wrongly for replaced global operators.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc{};
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace pexora {
+namespace {
+
+struct CountingSink final : TextSink {
+    std::size_t bytes = 0;
+    Result write_str(std::string_view text) override {
+        bytes += text.size();
+        return success;
+    }
+};
+
+TEST(FloatNoAllocation, BothFormsAllocateNothing) {
+    const double tie = 1 + 0x1p-17;  // the fast method declines it
+    ASSERT_FALSE(detail::grisu3_shortest(detail::decode(tie)).has_value());
+    const double values[] = {3.3, -7.2, 0.0, -0.0, tie, 1e300, 0x1p-1074, 1e-7,
+                             std::numeric_limits<double>::max(), std::numeric_limits<double>::quiet_NaN(),
+                             -std::numeric_limits<double>::infinity()};
+    CountingSink sink;
+    Formatter f{sink};
+    const long before = allocations.load();
+    for (double v : values) {
+        ASSERT_TRUE(Display<double>::fmt(v, f));
+        ASSERT_TRUE(Debug<double>::fmt(v, f));
+    }
+    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_GT(sink.bytes, 600u);
+}
+
+}  // namespace
+}  // namespace pexora
