@@ -5,16 +5,24 @@
 // every value from U+0000 to U+10FFFF; below the first member of a set it answers without
 // touching a table.
 
+#include <iterator>
+
 #include "fmt/forms/text/run_length_set.hpp"
 #include "fmt/forms/text/unicode_tables.generated.hpp"
 
 namespace pexora::detail {
 
-// The first members of the sets looked up by table (the generator checks them against the data).
+// The first members of the sets looked up by table, below which no lookup is made.
 inline constexpr char32_t first_grapheme_extend = 0x300;
 inline constexpr char32_t first_default_ignorable = 0xAD;
 inline constexpr char32_t first_format = 0xAD;
 inline constexpr char32_t first_unassigned = 0x378;
+
+// A table's first block starts at its first member.
+static_assert(unicode_tables::grapheme_extend_block_starts[0] == first_grapheme_extend);
+static_assert(unicode_tables::default_ignorable_block_starts[0] == first_default_ignorable);
+static_assert(unicode_tables::format_block_starts[0] == first_format);
+static_assert(unicode_tables::unassigned_block_starts[0] == first_unassigned);
 
 // White_Space above U+0084: four single code points and a bit map of U+2000..U+20FF.
 [[nodiscard]] constexpr bool is_white_space(char32_t c) noexcept {
