@@ -1,0 +1,56 @@
+#pragma once
+
+// The seeded inputs of the number cases. Every contender of a case formats the same values in
+// the same order; each set is made once, on first use.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bench/bench_support.hpp"
+
+namespace bench {
+
+// Integers: 4096 of each kind, so one pass stays in the first-level cache.
+inline constexpr std::size_t integer_count = 4096;
+const std::vector<std::int32_t>& random_i32();     // uniform over all bit patterns
+const std::vector<std::int64_t>& random_i64();     // uniform over all bit patterns (mostly 19 digits)
+const std::vector<std::int32_t>& integers_below_1000();  // uniform in 0..999
+
+// Binary64 values: 65,536 of each kind.
+inline constexpr std::size_t double_count = 65536;
+// Uniform random bit patterns, redrawn when they fall on an infinity or a NaN.
+const std::vector<double>& random_bit_doubles();
+// Decimals of 1 to 6 significant digits with the point anywhere from 3 places before the first
+// digit to just after the last (0.000123, 0.15, 3.3, 912), read with strtod.
+const std::vector<double>& short_decimals();
+// Whole numbers of 1 to 15 digits, so every one is exact.
+const std::vector<double>& whole_numbers();
+
+// Registers one row per integer input for `contender`; `run(state, values)` is called with a
+// `const std::vector<std::int32_t>&` or `const std::vector<std::int64_t>&`.
+template <class Run>
+void add_integer_rows(std::string_view contender, Run run) {
+    const std::string suffix = "/" + std::string(contender);
+    add_row("integer/random_i32" + suffix, [run](benchmark::State& s) { run(s, random_i32()); });
+    add_row("integer/random_i64" + suffix, [run](benchmark::State& s) { run(s, random_i64()); });
+    add_row("integer/0_to_999" + suffix, [run](benchmark::State& s) { run(s, integers_below_1000()); });
+}
+
+// Registers one row per binary64 input for `contender`; `run(state, values)`.
+template <class Run>
+void add_double_rows(std::string_view contender, Run run) {
+    const std::string suffix = "/" + std::string(contender);
+    add_row("float/random_bits" + suffix, [run](benchmark::State& s) { run(s, random_bit_doubles()); });
+    add_row("float/short_decimals" + suffix, [run](benchmark::State& s) { run(s, short_decimals()); });
+    add_row("float/whole_numbers" + suffix, [run](benchmark::State& s) { run(s, whole_numbers()); });
+}
+
+// Items per second over a run that formats every value of `values` once per iteration.
+template <class Values>
+void count_items(benchmark::State& state, const Values& values) {
+    state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(values.size()));
+}
+
+}  // namespace bench
