@@ -32,19 +32,17 @@ const std::vector<double>& whole_numbers();
 // `const std::vector<std::int32_t>&` or `const std::vector<std::int64_t>&`.
 template <class Run>
 void add_integer_rows(std::string_view contender, Run run) {
-    const std::string suffix = "/" + std::string(contender);
-    add_row("integer/random_i32" + suffix, [run](benchmark::State& s) { run(s, random_i32()); });
-    add_row("integer/random_i64" + suffix, [run](benchmark::State& s) { run(s, random_i64()); });
-    add_row("integer/0_to_999" + suffix, [run](benchmark::State& s) { run(s, integers_below_1000()); });
+    add_row(row_name("integer/random_i32", contender), [run](benchmark::State& s) { run(s, random_i32()); });
+    add_row(row_name("integer/random_i64", contender), [run](benchmark::State& s) { run(s, random_i64()); });
+    add_row(row_name("integer/0_to_999", contender), [run](benchmark::State& s) { run(s, integers_below_1000()); });
 }
 
 // Registers one row per binary64 input for `contender`; `run(state, values)`.
 template <class Run>
 void add_double_rows(std::string_view contender, Run run) {
-    const std::string suffix = "/" + std::string(contender);
-    add_row("float/random_bits" + suffix, [run](benchmark::State& s) { run(s, random_bit_doubles()); });
-    add_row("float/short_decimals" + suffix, [run](benchmark::State& s) { run(s, short_decimals()); });
-    add_row("float/whole_numbers" + suffix, [run](benchmark::State& s) { run(s, whole_numbers()); });
+    add_row(row_name("float/random_bits", contender), [run](benchmark::State& s) { run(s, random_bit_doubles()); });
+    add_row(row_name("float/short_decimals", contender), [run](benchmark::State& s) { run(s, short_decimals()); });
+    add_row(row_name("float/whole_numbers", contender), [run](benchmark::State& s) { run(s, whole_numbers()); });
 }
 
 // Items per second over a run that formats every value of `values` once per iteration.

@@ -59,6 +59,14 @@ inline bool require_bytes(benchmark::State& state, std::string_view produced, st
     return false;
 }
 
+// "<case>/<input>" + "/" + contender.
+inline std::string row_name(std::string_view case_and_input, std::string_view contender) {
+    std::string name{case_and_input};
+    name += '/';
+    name += contender;
+    return name;
+}
+
 // Registers `run(state)` under `name`.
 template <class Run>
 benchmark::internal::Benchmark* add_row(const std::string& name, Run run) {
