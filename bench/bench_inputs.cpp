@@ -45,7 +45,37 @@ double whole_number(std::mt19937_64& rng) {
     return std::floor(std::uniform_real_distribution<double>{low, low * 10}(rng));
 }
 
+// Characters drawn from `alphabet` (each a UTF-8 text) until the text reaches `text_size`.
+std::string text_from(std::initializer_list<std::string_view> alphabet) {
+    std::mt19937_64 rng{input_seed};
+    std::uniform_int_distribution<std::size_t> pick{0, alphabet.size() - 1};
+    std::string text;
+    while (text.size() < text_size) text += alphabet.begin()[pick(rng)];
+    return text;
+}
+
 }  // namespace
+
+const std::string& ascii_text() {
+    static const std::string text = [] {
+        std::string prose;
+        while (prose.size() < text_size) prose += "A careful reader counts every byte that leaves the program. ";
+        prose.resize(text_size);
+        return prose;
+    }();
+    return text;
+}
+
+const std::string& escape_heavy_text() {
+    static const std::string text = text_from({"p", "q", "\"", "r", "s", "\n", "t", "u", "\\", "v", "w", "\t"});
+    return text;
+}
+
+const std::string& mixed_text() {
+    static const std::string text =
+        text_from({"e", " ", "\u00e9", "\u00fc", "\u03c9", "\u0416", "\u6f22", "\u5b57", "\U0001F642", "k"});
+    return text;
+}
 
 const std::vector<std::int32_t>& random_i32() {
     static const auto values = draw_values<std::int32_t>(integer_count, [](auto& rng) { return std::int32_t(rng()); });

@@ -28,6 +28,12 @@ const std::vector<double>& short_decimals();
 // Whole numbers of 1 to 15 digits, so every one is exact.
 const std::vector<double>& whole_numbers();
 
+// Texts of about 4 KiB (a little more where the last character would not fit) of valid UTF-8.
+inline constexpr std::size_t text_size = 4096;
+const std::string& ascii_text();        // English prose, nothing to escape
+const std::string& escape_heavy_text(); // one character in four is a quote, backslash, tab or line feed
+const std::string& mixed_text();        // Latin, Greek, CJK and emoji letters with spaces
+
 // Registers one row per integer input for `contender`; `run(state, values)` is called with a
 // `const std::vector<std::int32_t>&` or `const std::vector<std::int64_t>&`.
 template <class Run>
@@ -45,10 +51,23 @@ void add_double_rows(std::string_view contender, Run run) {
     add_row(row_name("float/whole_numbers", contender), [run](benchmark::State& s) { run(s, whole_numbers()); });
 }
 
+// Registers one row per text for `contender`; `run(state, text)`.
+template <class Run>
+void add_text_rows(std::string_view contender, Run run) {
+    add_row(row_name("text/ascii", contender), [run](benchmark::State& s) { run(s, ascii_text()); });
+    add_row(row_name("text/escapes", contender), [run](benchmark::State& s) { run(s, escape_heavy_text()); });
+    add_row(row_name("text/mixed", contender), [run](benchmark::State& s) { run(s, mixed_text()); });
+}
+
 // Items per second over a run that formats every value of `values` once per iteration.
 template <class Values>
 void count_items(benchmark::State& state, const Values& values) {
     state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(values.size()));
+}
+
+// Bytes of input per second over a run that renders `text` once per iteration.
+inline void count_bytes(benchmark::State& state, std::string_view text) {
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
 }
 
 }  // namespace bench

@@ -18,13 +18,10 @@
 
 namespace bench {
 
-// The longest text one rendered item may take in a benchmark: the display form of the
-// smallest subnormal binary64 has 324 fraction digits, and the longest demo line has 56 bytes.
-inline constexpr std::size_t memory_sink_capacity = 1024;
-
 // Appends into a fixed buffer, as a sink into memory would. The caller clears it between items;
 // a text that does not fit fails the rendering, so a mistake in a benchmark shows as an error.
-class MemorySink final : public pexora::TextSink {
+template <std::size_t memory_sink_capacity>
+class BasicMemorySink final : public pexora::TextSink {
 public:
     pexora::Result write_str(std::string_view text) override {
         if (text.size() > memory_sink_capacity - length_) return pexora::FormatError{};
@@ -49,6 +46,10 @@ private:
     char bytes_[memory_sink_capacity];
     std::size_t length_ = 0;
 };
+
+// Room for one rendered number or demo line: the display form of the smallest subnormal
+// binary64 has 324 fraction digits, and the longest demo line has 56 bytes.
+using MemorySink = BasicMemorySink<1024>;
 
 // Fails the benchmark unless `produced` is `expected`; the check runs once, before timing, so a
 // contender that writes other bytes never gets a row. Yields whether the bytes were equal.
