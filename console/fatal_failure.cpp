@@ -1,0 +1,42 @@
+#include "console/fatal_failure.hpp"
+
+#include <cstdlib>
+#include <string_view>
+#include <utility>
+
+#include "console/report_failure.hpp"
+#include "console/stderr_message.hpp"
+#include "fmt/core/format_string.hpp"
+#include "fmt/forms/integer/integer_form.hpp"
+#include "fmt/forms/message_form.hpp"
+#include "fmt/forms/text/text_form.hpp"
+
+namespace pexora::detail {
+namespace {
+
+using namespace pexora::literals;
+
+struct FailureState {
+    unsigned count = 0;
+    bool inside_report = false;
+};
+thread_local FailureState failure_state;
+
+// A second failure while the first is still being reported: say both and give up.
+[[noreturn]] void abort_in_report(const Arguments& message, const std::source_location& where) {
+    write_to_stderr(format_args("panicked at {}:{}:{}:\n{}\nthread panicked while processing panic. aborting.\n"_fmt,
+                                std::string_view{where.file_name()}, where.line(), where.column(), message));
+    std::abort();
+}
+
+}  // namespace
+
+void fatal_failure(const Arguments& message, std::source_location where) {
+    ++failure_state.count;
+    if (std::exchange(failure_state.inside_report, true)) abort_in_report(message, where);
+    report_failure(message, where, failure_state.count, __builtin_return_address(0));
+    failure_state.inside_report = false;
+    throw FatalFailure{};
+}
+
+}  // namespace pexora::detail

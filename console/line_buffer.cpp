@@ -1,0 +1,91 @@
+#include "console/line_buffer.hpp"
+
+#include <cerrno>
+#include <cstring>
+
+#include "console/allocation_failure.hpp"
+#include "console/system_calls.hpp"
+#include "console/write_raw.hpp"
+
+namespace pexora::detail {
+namespace {
+
+char* allocate_storage(std::size_t capacity) {
+    if (capacity == 0) return nullptr;
+    auto* storage = static_cast<char*>(system_calls.allocate(capacity));
+    if (storage == nullptr) allocation_failure(capacity);
+    return storage;
+}
+
+}  // namespace
+
+LineBuffer::LineBuffer(std::size_t capacity) : capacity_{capacity}, storage_{allocate_storage(capacity)} {}
+
+IoResult LineBuffer::buffer_write(std::string_view bytes) noexcept {
+    if (bytes.size() < free_space()) {
+        append(bytes);
+        return {};
+    }
+    if (bytes.size() > free_space()) {
+        if (IoResult flushed = flush_buffer(); flushed.is_error()) return flushed;
+    }
+    if (bytes.size() < capacity_) {
+        append(bytes);
+        return {};
+    }
+    return write_direct(bytes);
+}
+
+IoResult LineBuffer::flush_buffer() noexcept {
+    std::size_t written = 0;
+    IoResult result;
+    while (written < length_ && flush_step(written, result) != Step::stop) {
+    }
+    drop_written(written);
+    return result;
+}
+
+void LineBuffer::append(std::string_view bytes) noexcept {
+    if (bytes.empty()) return;  // storage may be null when the capacity is 0
+    std::memcpy(storage_.get() + length_, bytes.data(), bytes.size());
+    length_ += bytes.size();
+}
+
+IoResult LineBuffer::write_direct(std::string_view bytes) noexcept {
+    in_write_ = true;
+    const IoResult result = write_raw(stdout_descriptor, bytes);
+    in_write_ = false;
+    if (result.is_os_error(EBADF)) return {};
+    return result;
+}
+
+// One write call of the flush loop; a closed descriptor 1 (EBADF) drops what is left.
+LineBuffer::Step LineBuffer::flush_step(std::size_t& written, IoResult& result) noexcept {
+    in_write_ = true;
+    const ssize_t n = system_calls.write(stdout_descriptor, storage_.get() + written, length_ - written);
+    const int error = errno;
+    in_write_ = false;
+    if (n > 0) {
+        written += std::size_t(n);
+        return Step::advanced;
+    }
+    if (n == 0) {
+        result = IoError::from_message(buffered_data_not_written);
+        return Step::stop;
+    }
+    if (error == EINTR) return Step::retry;
+    if (error == EBADF) {
+        written = length_;
+        return Step::stop;
+    }
+    result = IoError::from_os_error(error);
+    return Step::stop;
+}
+
+void LineBuffer::drop_written(std::size_t written) noexcept {
+    if (written == 0) return;
+    std::memmove(storage_.get(), storage_.get() + written, length_ - written);
+    length_ -= written;
+}
+
+}  // namespace pexora::detail

@@ -1,0 +1,59 @@
+#pragma once
+
+// The pending output of standard output: bytes wait here until a line feed, a full buffer or the
+// end of the run sends them to descriptor 1.
+
+#include <cstddef>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+
+#include "console/io_error.hpp"
+
+namespace pexora::detail {
+
+class LineBuffer {
+public:
+    // The capacity of the buffer made by the first `print`.
+    static constexpr std::size_t print_capacity = 1024;
+
+    // Allocates `capacity` bytes (none for 0). A failed allocation is reported and aborts.
+    explicit LineBuffer(std::size_t capacity);
+
+    // Appends `bytes` when they fit; writes them directly when they could never fit, after
+    // flushing what is waiting. A run exactly filling the free space of a non-empty buffer is
+    // appended without a write. EBADF on a direct write counts as success.
+    IoResult buffer_write(std::string_view bytes) noexcept;
+
+    // Writes everything waiting. Written bytes leave the buffer even when a later call fails, and
+    // EBADF drops the rest. A call writing 0 bytes gives `buffered_data_not_written`.
+    IoResult flush_buffer() noexcept;
+
+    [[nodiscard]] bool empty() const noexcept { return length_ == 0; }
+    [[nodiscard]] bool ends_with_line_feed() const noexcept {
+        return length_ != 0 && storage_[length_ - 1] == '\n';
+    }
+    // True only while a write of this buffer's bytes is in progress.
+    [[nodiscard]] bool in_write() const noexcept { return in_write_; }
+    [[nodiscard]] std::size_t capacity() const noexcept { return capacity_; }
+    [[nodiscard]] std::string_view pending() const noexcept { return {storage_.get(), length_}; }
+
+private:
+    struct FreeStorage {
+        void operator()(char* storage) const noexcept { std::free(storage); }
+    };
+    enum class Step { advanced, retry, stop };
+
+    [[nodiscard]] std::size_t free_space() const noexcept { return capacity_ - length_; }
+    void append(std::string_view bytes) noexcept;
+    IoResult write_direct(std::string_view bytes) noexcept;
+    Step flush_step(std::size_t& written, IoResult& result) noexcept;
+    void drop_written(std::size_t written) noexcept;
+
+    std::size_t capacity_;
+    std::unique_ptr<char[], FreeStorage> storage_;
+    std::size_t length_ = 0;
+    bool in_write_ = false;
+};
+
+}  // namespace pexora::detail

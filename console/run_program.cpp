@@ -1,0 +1,88 @@
+#include "console/run_program.hpp"
+
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <unistd.h>
+
+#include "console/exit_cleanup.hpp"
+#include "console/fatal_failure.hpp"
+#include "console/stack_overflow.hpp"
+#include "console/standard_descriptors.hpp"
+#include "console/stderr_message.hpp"
+#include "console/system_calls.hpp"
+#include "console/thread_id.hpp"
+
+namespace pexora {
+namespace {
+
+using detail::FatalFailure;
+
+constexpr int success_status = 0;
+constexpr int fatal_failure_status = 101;
+
+// Kept for the program; neither demo reads them.
+int kept_argc = 0;
+char** kept_argv = nullptr;
+
+// The thread that went on to the C library's exit; 0 while none has.
+std::atomic<detail::ThreadId> exiting_thread{0};
+
+[[noreturn]] void abort_with_line(std::string_view line) {
+    detail::write_to_stderr(Arguments::from_str(line));
+    std::abort();
+}
+
+void ignore_sigpipe() {
+    if (detail::system_calls.signal(SIGPIPE, SIG_IGN) == SIG_ERR) {
+        abort_with_line("fatal runtime error: failed to ignore SIGPIPE, aborting\n");
+    }
+}
+
+void prepare_process(int argc, char** argv) {
+    detail::record_main_thread();
+    detail::reopen_closed_standard_descriptors();
+    ignore_sigpipe();
+    detail::install_stack_overflow_detection();
+    kept_argc = argc;
+    kept_argv = argv;
+}
+
+int run_main_sequence(void (*main_sequence)()) {
+    try {
+        main_sequence();
+        return success_status;
+    } catch (const FatalFailure&) {
+        return fatal_failure_status;
+    }
+}
+
+// Only one thread may run the C library's exit; any later one waits for the process to end.
+void pass_exit_guard() {
+    detail::ThreadId none = 0;
+    const detail::ThreadId me = detail::current_thread_id();
+    if (exiting_thread.compare_exchange_strong(none, me) || none == me) return;
+    for (;;) ::pause();
+}
+
+// A fatal failure in the start-up or exit work: its report is out; nothing can be trusted now.
+template <class Step>
+void startup_or_cleanup(Step step) {
+    try {
+        step();
+    } catch (const FatalFailure&) {
+        abort_with_line("fatal runtime error: initialization or cleanup bug, aborting\n");
+    }
+}
+
+}  // namespace
+
+int run_program(void (*main_sequence)(), int argc, char** argv) {
+    startup_or_cleanup([&] { prepare_process(argc, argv); });
+    const int status = run_main_sequence(main_sequence);
+    startup_or_cleanup(&detail::exit_cleanup);
+    pass_exit_guard();
+    return status;
+}
+
+}  // namespace pexora

@@ -1,0 +1,147 @@
+#include "console/stack_overflow.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <pthread.h>
+#include <string_view>
+#include <sys/auxv.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include "console/fatal_failure.hpp"
+#include "console/io_error.hpp"
+#include "console/stderr_message.hpp"
+#include "console/system_calls.hpp"
+#include "console/thread_id.hpp"
+#include "fmt/core/format_string.hpp"
+#include "fmt/forms/integer/integer_form.hpp"
+#include "fmt/forms/text/text_form.hpp"
+
+namespace pexora::detail {
+namespace {
+
+using namespace pexora::literals;
+
+// The smallest alternate stack made, whatever the kernel's minimum: the report is rendered on it.
+constexpr std::size_t min_alternate_stack_size = 8192;
+
+struct GuardRegion {
+    std::uintptr_t begin = 0;
+    std::uintptr_t end = 0;
+    [[nodiscard]] bool contains(std::uintptr_t address) const noexcept { return address >= begin && address < end; }
+};
+thread_local GuardRegion guard_region;
+
+struct AlternateStack {
+    void* mapping = nullptr;  // the inaccessible page, then the stack itself
+    std::size_t mapping_size = 0;
+    ThreadId owner = 0;
+};
+AlternateStack alternate_stack;
+
+std::uintptr_t round_up(std::uintptr_t value, std::uintptr_t page) noexcept {
+    return (value + page - 1) / page * page;
+}
+
+// The page just below the lowest usable address of the calling thread's stack.
+std::optional<GuardRegion> find_guard_region(std::uintptr_t page) noexcept {
+    pthread_attr_t attributes;
+    if (::pthread_getattr_np(::pthread_self(), &attributes) != 0) return std::nullopt;
+    void* low = nullptr;
+    std::size_t size = 0;
+    const int failed = ::pthread_attr_getstack(&attributes, &low, &size);
+    ::pthread_attr_destroy(&attributes);
+    if (failed != 0) return std::nullopt;
+    const std::uintptr_t lowest = round_up(reinterpret_cast<std::uintptr_t>(low), page);
+    return GuardRegion{lowest - page, lowest};
+}
+
+[[noreturn]] void report_overflow() noexcept {
+    write_to_stderr(format_args("\nthread '{}' ({}) has overflowed its stack\n"_fmt, current_thread_name(),
+                                os_thread_id()));
+    write_to_stderr(Arguments::from_str("fatal runtime error: stack overflow, aborting\n"));
+    std::abort();
+}
+
+void restore_default_action(int signal_number) noexcept {
+    struct sigaction action{};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(signal_number, &action, nullptr);
+}
+
+// Any other fault: returning re-runs the faulting instruction, which now takes the default action.
+void on_fault(int signal_number, siginfo_t* info, void*) {
+    if (guard_region.contains(reinterpret_cast<std::uintptr_t>(info->si_addr))) report_overflow();
+    restore_default_action(signal_number);
+}
+
+bool alternate_stack_active() noexcept {
+    stack_t current{};
+    return ::sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE) == 0;
+}
+
+void make_alternate_stack(std::size_t page) {
+    const std::size_t size = round_up(std::max<std::size_t>(::getauxval(AT_MINSIGSTKSZ), min_alternate_stack_size), page);
+    void* const mapping = system_calls.mmap(nullptr, page + size, PROT_READ | PROT_WRITE,
+                                            MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+    if (mapping == MAP_FAILED) {
+        fatal_failure(format_args("failed to allocate an alternative stack: {}"_fmt, IoError::from_os_error(errno)));
+    }
+    if (system_calls.mprotect(mapping, page, PROT_NONE) != 0) {
+        const IoError error = IoError::from_os_error(errno);
+        ::munmap(mapping, page + size);
+        fatal_failure(format_args("failed to set up alternative stack guard page: {}"_fmt, error));
+    }
+    stack_t stack{};
+    stack.ss_sp = static_cast<char*>(mapping) + page;
+    stack.ss_size = size;
+    ::sigaltstack(&stack, nullptr);
+    alternate_stack = {mapping, page + size, current_thread_id()};
+}
+
+bool has_default_action(int signal_number) noexcept {
+    struct sigaction current{};
+    return ::sigaction(signal_number, nullptr, &current) == 0 && (current.sa_flags & SA_SIGINFO) == 0 &&
+           current.sa_handler == SIG_DFL;
+}
+
+void install_handler(int signal_number) noexcept {
+    struct sigaction action{};
+    action.sa_sigaction = &on_fault;
+    action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(signal_number, &action, nullptr);
+}
+
+}  // namespace
+
+void install_stack_overflow_detection() {
+    const auto page = std::size_t(::sysconf(_SC_PAGESIZE));
+    const std::optional<GuardRegion> region = find_guard_region(page);
+    bool prepared = false;
+    for (const int signal_number : {SIGSEGV, SIGBUS}) {
+        if (!has_default_action(signal_number)) continue;
+        if (!prepared) {
+            if (!alternate_stack_active()) make_alternate_stack(page);
+            if (region) guard_region = *region;
+            prepared = true;
+        }
+        install_handler(signal_number);
+    }
+}
+
+void remove_alternate_signal_stack() noexcept {
+    if (alternate_stack.mapping == nullptr || alternate_stack.owner != current_thread_id()) return;
+    stack_t disable{};
+    disable.ss_flags = SS_DISABLE;
+    ::sigaltstack(&disable, nullptr);
+    ::munmap(alternate_stack.mapping, alternate_stack.mapping_size);
+    alternate_stack = {};
+}
+
+}  // namespace pexora::detail

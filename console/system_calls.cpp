@@ -1,0 +1,17 @@
+#include "console/system_calls.hpp"
+
+#include <cstdlib>
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace pexora::detail {
+
+SystemCalls system_calls{
+    .write = &::write,
+    .signal = &::signal,
+    .mmap = &::mmap,
+    .mprotect = &::mprotect,
+    .allocate = &std::malloc,
+};
+
+}  // namespace pexora::detail

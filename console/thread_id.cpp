@@ -1,0 +1,38 @@
+#include "console/thread_id.hpp"
+
+#include <atomic>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace pexora::detail {
+namespace {
+
+std::atomic<ThreadId> last_thread_id{0};
+std::atomic<ThreadId> main_thread_id{0};
+thread_local ThreadId this_thread_id = 0;
+
+// A compare-and-swap increment, so that an exhausted counter could be refused rather than wrap
+// to 0; at one id per nanosecond 64 bits last for centuries, so it is not checked further.
+ThreadId next_thread_id() noexcept {
+    ThreadId last = last_thread_id.load(std::memory_order_relaxed);
+    while (!last_thread_id.compare_exchange_weak(last, last + 1, std::memory_order_relaxed)) {
+    }
+    return last + 1;
+}
+
+}  // namespace
+
+ThreadId current_thread_id() noexcept {
+    if (this_thread_id == 0) this_thread_id = next_thread_id();
+    return this_thread_id;
+}
+
+void record_main_thread() noexcept { main_thread_id.store(current_thread_id(), std::memory_order_relaxed); }
+
+std::string_view current_thread_name() noexcept {
+    return main_thread_id.load(std::memory_order_relaxed) == current_thread_id() ? "main" : "<unnamed>";
+}
+
+std::uint64_t os_thread_id() noexcept { return std::uint64_t(::syscall(SYS_gettid)); }
+
+}  // namespace pexora::detail

@@ -1,0 +1,27 @@
+#pragma once
+
+// Thread identifiers of the console layer: small numbers handed out in order of first need,
+// distinct from the operating system's thread ids, which reports show beside them.
+
+#include <cstdint>
+#include <string_view>
+
+namespace pexora::detail {
+
+// Never 0, so that 0 can mean "no thread" in the lock's owner field.
+using ThreadId = std::uint64_t;
+
+// The calling thread's identifier, given on first call from a process-wide counter starting at 1.
+[[nodiscard]] ThreadId current_thread_id() noexcept;
+
+// Records the calling thread as the main thread (done by the start routine).
+void record_main_thread() noexcept;
+
+// "main" for the recorded main thread, "<unnamed>" for every other thread (threads have no
+// given names in this layer).
+[[nodiscard]] std::string_view current_thread_name() noexcept;
+
+// The operating system's id of the calling thread.
+[[nodiscard]] std::uint64_t os_thread_id() noexcept;
+
+}  // namespace pexora::detail

@@ -1,0 +1,303 @@
+// A program built on run_program for the process tests: it runs one scenario as its main
+// sequence and can replace the console layer's system calls to inject failures and log calls.
+//
+// Usage: console_probe [--inject=MODE]... SCENARIO [ARGUMENTS...]
+//
+// When descriptor 3 is open, every call through the seam is logged there as one token:
+//   d<n>  write(1) asking for n bytes straight from a message's own text (not copied)
+//   w<n>  write(1) asking for n bytes from elsewhere (the line buffer)
+//   e<n>  write(2) of n bytes
+//   i     write(1) made to fail with EINTR       b  write(1) made to fail with EBADF
+//   z     write(1) made to report 0 bytes         p  a print begins        x  the main sequence ended
+// Injection modes: eintr (every other write(1) fails with EINTR), short=N (write(1) takes at most
+// N bytes), zero=K (the K-th write(1) reports 0 bytes), ebadf, stderr-eio, no-memory, no-sigpipe,
+// no-mmap, no-mprotect.
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <string_view>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "console/exit_cleanup.hpp"
+#include "console/fatal_failure.hpp"
+#include "console/print.hpp"
+#include "console/run_program.hpp"
+#include "console/system_calls.hpp"
+#include "fmt/fmt.hpp"
+
+namespace {
+
+using namespace pexora::literals;
+using pexora::Arguments;
+using pexora::Piece;
+
+constexpr int log_descriptor = 3;
+
+struct Injection {
+    bool eintr = false;
+    std::size_t short_limit = 0;
+    unsigned zero_at = 0;
+    bool ebadf = false;
+    bool stderr_eio = false;
+};
+Injection injection;
+unsigned stdout_calls = 0;
+bool logging = false;
+
+std::vector<std::string> scenario_args;
+// The texts of the messages printed by the "pieces" scenario, to tell direct writes apart.
+std::vector<std::string> message_texts;
+
+void log_token(std::string_view token) {
+    if (!logging) return;
+    const std::string line = std::string(token) + " ";
+    (void)!::write(log_descriptor, line.data(), line.size());
+}
+
+bool inside_a_message(const void* bytes) {
+    return std::any_of(message_texts.begin(), message_texts.end(), [&](const std::string& text) {
+        const char* p = static_cast<const char*>(bytes);
+        return p >= text.data() && p < text.data() + text.size();
+    });
+}
+
+ssize_t failing(int error, std::string_view token) {
+    log_token(token);
+    errno = error;
+    return -1;
+}
+
+ssize_t probe_stdout_write(const void* bytes, std::size_t count) {
+    ++stdout_calls;
+    if (injection.eintr && stdout_calls % 2 == 1) return failing(EINTR, "i");
+    if (injection.ebadf) return failing(EBADF, "b");
+    if (injection.zero_at == stdout_calls) {
+        log_token("z");
+        return 0;
+    }
+    log_token((inside_a_message(bytes) ? "d" : "w") + std::to_string(count));
+    if (injection.short_limit != 0) count = std::min(count, injection.short_limit);
+    return ::write(1, bytes, count);
+}
+
+ssize_t probe_write(int descriptor, const void* bytes, std::size_t count) {
+    if (descriptor == 1) return probe_stdout_write(bytes, count);
+    if (descriptor == 2 && injection.stderr_eio) return failing(EIO, "e!");
+    log_token("e" + std::to_string(count));
+    return ::write(descriptor, bytes, count);
+}
+
+void apply_injection(std::string_view mode) {
+    auto& calls = pexora::detail::system_calls;
+    if (mode == "eintr") injection.eintr = true;
+    if (mode.starts_with("short=")) injection.short_limit = std::stoul(std::string(mode.substr(6)));
+    if (mode.starts_with("zero=")) injection.zero_at = unsigned(std::stoul(std::string(mode.substr(5))));
+    if (mode == "ebadf") injection.ebadf = true;
+    if (mode == "stderr-eio") injection.stderr_eio = true;
+    if (mode == "no-memory") calls.allocate = [](std::size_t) -> void* { return nullptr; };
+    if (mode == "no-sigpipe") calls.signal = [](int, sighandler_t) { return SIG_ERR; };
+    if (mode == "no-mmap") {
+        calls.mmap = [](void*, std::size_t, int, int, int, off_t) -> void* {
+            errno = ENOMEM;
+            return MAP_FAILED;
+        };
+    }
+    if (mode == "no-mprotect") {
+        calls.mprotect = [](void*, std::size_t, int) {
+            errno = EACCES;
+            return -1;
+        };
+    }
+}
+
+// ---- values used by the scenarios ----
+
+struct NestedPrinter {};
+struct FailingValue {};
+struct FailingInReport {};
+
+}  // namespace
+
+template <>
+struct pexora::Display<NestedPrinter> {
+    static Result fmt(const NestedPrinter&, Formatter& f) {
+        pexora::print("(inner {})"_fmt, 42);
+        return f.write_str("v");
+    }
+};
+
+template <>
+struct pexora::Display<FailingValue> {
+    static Result fmt(const FailingValue&, Formatter& f) {
+        if (!f.write_str("partial")) return FormatError{};
+        return FormatError{};
+    }
+};
+
+template <>
+struct pexora::Display<FailingInReport> {
+    static Result fmt(const FailingInReport&, Formatter&) {
+        pexora::detail::fatal_failure(Arguments::from_str("second failure"));
+    }
+};
+
+namespace {
+
+// Prints each argument as one message; '|' separates its literal pieces.
+void print_pieces() {
+    for (const std::string& message : message_texts) {
+        std::vector<std::size_t> starts{0};
+        for (std::size_t i = 0; i < message.size(); ++i) {
+            if (message[i] == '|') starts.push_back(i + 1);
+        }
+        std::vector<Piece> pieces;
+        for (std::size_t k = 0; k < starts.size(); ++k) {
+            const std::size_t end = k + 1 < starts.size() ? starts[k + 1] - 1 : message.size();
+            pieces.push_back(Piece::literal(std::string_view{message}.substr(starts[k], end - starts[k])));
+        }
+        log_token("p");
+        pexora::print(Arguments::new_(pieces, {}));
+    }
+}
+
+void print_lines() {
+    const int count = scenario_args.empty() ? 3 : std::stoi(scenario_args[0]);
+    for (int i = 0; i < count; ++i) {
+        log_token("p");
+        pexora::print("line {}\n"_fmt, i);
+    }
+}
+
+void print_nested() { pexora::print("outer [{}]\n"_fmt, NestedPrinter{}); }
+
+// Each line is several pieces, so two threads printing unserialised would mix them.
+void print_from_threads() {
+    const int thread_count = std::stoi(scenario_args.at(0));
+    const int lines = std::stoi(scenario_args.at(1));
+    std::vector<std::thread> threads;
+    for (int t = 0; t < thread_count; ++t) {
+        threads.emplace_back([t, lines] {
+            for (int i = 0; i < lines; ++i) pexora::print("thread {} line {} {} {} end\n"_fmt, t, i, t, i);
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+}
+
+void print_after_cleanup() {
+    log_token("p");
+    pexora::print("a"_fmt);
+    pexora::detail::exit_cleanup();
+    log_token("c");
+    message_texts = {"x", "y", "z\n"};
+    const Piece pieces[] = {Piece::literal(message_texts[0]), Piece::literal(message_texts[1]),
+                            Piece::literal(message_texts[2])};
+    log_token("p");
+    pexora::print(Arguments::new_(pieces, {}));
+}
+
+void print_failing_value() { pexora::print("before {} after\n"_fmt, FailingValue{}); }
+
+void fail_with_long_message() {
+    static const std::string long_text(600, 'L');
+    pexora::detail::fatal_failure(Arguments::from_str(long_text));
+}
+
+void fail_inside_report() {
+    pexora::detail::fatal_failure(format_args("first failure {}"_fmt, FailingInReport{}));
+}
+
+// A first failure on a thread of its own (caught there, as only run_program would otherwise),
+// then one on the main thread.
+void fail_on_two_threads() {
+    std::thread other{[] {
+        try {
+            pexora::print("from the other thread\n"_fmt);
+        } catch (const pexora::detail::FatalFailure&) {
+        }
+    }};
+    other.join();
+    pexora::print("from the main thread\n"_fmt);
+}
+
+// Deeper than any stack reaches; the array keeps each frame alive and stops a tail call.
+volatile long recursion_limit = 1L << 40;
+
+[[gnu::noinline]] long recurse(long depth) {
+    volatile char frame[256];
+    frame[0] = char(depth);
+    if (depth == recursion_limit) return 0;
+    return recurse(depth + 1) + frame[0];
+}
+
+void overflow_stack() { std::exit(int(recurse(0))); }
+
+bool is_dev_null(int descriptor) {
+    struct stat seen{}, null{};
+    return ::fstat(descriptor, &seen) == 0 && ::stat("/dev/null", &null) == 0 && seen.st_rdev == null.st_rdev &&
+           S_ISCHR(seen.st_mode);
+}
+
+void check_descriptors() {
+    for (int descriptor = 0; descriptor < 3; ++descriptor) log_token(is_dev_null(descriptor) ? "null" : "other");
+    message_texts = {"into the void\n"};
+    pexora::print(Arguments::from_str(message_texts[0]));
+}
+
+void print_nothing() {}
+
+struct Scenario {
+    std::string_view name;
+    void (*main_sequence)();
+};
+
+constexpr Scenario scenarios[] = {
+    {"pieces", print_pieces},
+    {"lines", print_lines},
+    {"nested", print_nested},
+    {"threads", print_from_threads},
+    {"after-cleanup", print_after_cleanup},
+    {"failing-value", print_failing_value},
+    {"long-failure", fail_with_long_message},
+    {"failure-in-report", fail_inside_report},
+    {"two-threads-fail", fail_on_two_threads},
+    {"overflow", overflow_stack},
+    {"descriptors", check_descriptors},
+    {"nothing", print_nothing},
+};
+
+[[gnu::noinline]] void run_scenario_then_mark(void (*main_sequence)()) {
+    main_sequence();
+    log_token("x");
+}
+
+void (*chosen)() = nullptr;
+
+[[gnu::noinline]] void main_sequence() { run_scenario_then_mark(chosen); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    logging = ::fcntl(log_descriptor, F_GETFD) != -1;
+    int next = 1;
+    for (; next < argc && std::string_view{argv[next]}.starts_with("--inject="); ++next) {
+        apply_injection(std::string_view{argv[next]}.substr(9));
+    }
+    pexora::detail::system_calls.write = &probe_write;
+    if (next >= argc) return 2;
+    for (const Scenario& scenario : scenarios) {
+        if (scenario.name == argv[next]) chosen = scenario.main_sequence;
+    }
+    if (chosen == nullptr) return 2;
+    scenario_args.assign(argv + next + 1, argv + argc);
+    if (chosen == &print_pieces) message_texts = scenario_args;
+    return pexora::run_program(&main_sequence, argc, argv);
+}

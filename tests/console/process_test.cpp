@@ -1,0 +1,80 @@
+// Process start and exit as another program sees them.
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "tests/console/child_process.hpp"
+#include "tests/console/probe_log.hpp"
+
+namespace pexora::testing {
+namespace {
+
+TEST(ProcessStart, ClosedStandardDescriptorsAreReopenedOnDevNull) {
+    const ChildResult r = run_probe({.args = {"descriptors"},
+                                     .stdout_kind = StdoutKind::closed,
+                                     .close_stdin = true,
+                                     .close_stderr = true});
+    EXPECT_TRUE(r.exited);
+    EXPECT_EQ(r.exit_status, 0);
+    EXPECT_EQ(tokens_of(r.log, "nod"), "null null null d14 ");
+}
+
+TEST(ProcessStart, ClosedStdoutAloneLeavesStderrSilent) {
+    const ChildResult r = run_probe({.args = {"descriptors"}, .stdout_kind = StdoutKind::closed});
+    EXPECT_EQ(r.exit_status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(tokens_of(r.log, "no"), "other null other ");
+}
+
+TEST(ProcessStart, SigpipeThatCannotBeIgnoredAborts) {
+    const ChildResult r = run_probe({.args = {"--inject=no-sigpipe", "lines", "1"}});
+    EXPECT_FALSE(r.exited);
+    EXPECT_EQ(r.signal, SIGABRT);
+    EXPECT_EQ(r.err, "fatal runtime error: failed to ignore SIGPIPE, aborting\n");
+    EXPECT_EQ(r.out, "");
+}
+
+TEST(ProcessExit, FailingStderrLeavesTheOutcomeUnchanged) {
+    const ChildResult r =
+        run_probe({.args = {"--inject=stderr-eio", "lines", "2"}, .stdout_kind = StdoutKind::broken_pipe});
+    EXPECT_TRUE(r.exited);
+    EXPECT_EQ(r.exit_status, 101);
+    EXPECT_EQ(r.err, "");
+}
+
+TEST(Print, NestedPrintFromARenderingNeitherBlocksNorFails) {
+    const ChildResult r = run_probe({.args = {"nested"}});
+    EXPECT_EQ(r.exit_status, 0);
+    EXPECT_EQ(r.err, "");
+    // The inner message lands in the outer line at the point where it was printed.
+    EXPECT_EQ(r.out, "outer [(inner 42)v]\n");
+    EXPECT_EQ(r.log, "w20 x ");
+}
+
+TEST(Print, LinesOfSeveralThreadsNeverInterleave) {
+    constexpr int threads = 8;
+    constexpr int lines = 400;
+    const ChildResult r = run_probe({.args = {"threads", std::to_string(threads), std::to_string(lines)}});
+    ASSERT_EQ(r.exit_status, 0);
+    std::istringstream in{r.out};
+    std::map<int, int> next_line_of;
+    std::string line;
+    int total = 0;
+    while (std::getline(in, line)) {
+        int t = -1, i = -1, t2 = -2, i2 = -2;
+        char end[4] = {};
+        ASSERT_EQ(std::sscanf(line.c_str(), "thread %d line %d %d %d %3s", &t, &i, &t2, &i2, end), 5) << line;
+        ASSERT_EQ(line, "thread " + std::to_string(t) + " line " + std::to_string(i) + " " + std::to_string(t) +
+                            " " + std::to_string(i) + " end");
+        EXPECT_EQ(i, next_line_of[t]++) << "each thread's lines arrive in order";
+        ++total;
+    }
+    EXPECT_EQ(total, threads * lines);
+}
+
+}  // namespace
+}  // namespace pexora::testing
