@@ -5,8 +5,10 @@
 // braces already undone), placeholders that all take the next position, and an argument list
 // put in placeholder order. Nothing is parsed at run time.
 //
-// Syntax: `{}` the next argument in its display form, `{:?}` in its debug form, `{N}` and
-// `{N:?}` argument N (from 0), `{{` and `}}` literal braces.
+// Syntax: `{}` the next argument in its display form, `{N}` argument N (from 0), `{{` and `}}`
+// literal braces, and after a ':' the options and the type (`{:>8}`, `{1:#x?}`; see
+// format_spec.hpp). Options that the argument's form does not honour are refused
+// (see honoured_options.hpp).
 
 #include <algorithm>
 #include <array>
@@ -18,7 +20,9 @@
 
 #include "fmt/core/argument.hpp"
 #include "fmt/core/arguments.hpp"
+#include "fmt/core/format_spec.hpp"
 #include "fmt/core/formatting_options.hpp"
+#include "fmt/core/honoured_options.hpp"
 
 namespace pexora {
 
@@ -45,34 +49,11 @@ constexpr FormatString<S> operator""_fmt() noexcept {
 
 namespace detail {
 
-enum class FormatStringError : std::uint8_t {
-    none,
-    unmatched_open_brace,
-    unmatched_close_brace,
-    invalid_position,
-    unsupported_spec,
-};
-
-enum class Form : std::uint8_t { display, debug };
-
 struct PlaceholderSpec {
     std::uint32_t argument = 0;
     Form form = Form::display;
     FormattingOptions options{};
 };
-
-// What follows the ':' of a placeholder, up to its '}'. Only the debug marker is known so far.
-struct ParsedSpec {
-    FormatStringError error = FormatStringError::none;
-    Form form = Form::display;
-    FormattingOptions options{};
-};
-
-constexpr ParsedSpec parse_spec(std::string_view spec) noexcept {
-    if (spec.empty()) return {};
-    if (spec == "?") return {FormatStringError::none, Form::debug, {}};
-    return {FormatStringError::unsupported_spec, Form::display, {}};
-}
 
 // The largest position a placeholder may state.
 inline constexpr std::uint32_t max_position = 0xFFFF;
@@ -122,9 +103,11 @@ constexpr FormatStringError walk_format(std::string_view s, Visitor& out) {
         const std::size_t close = find_char(s, '}', i + 1);
         if (close == std::string_view::npos) return FormatStringError::unmatched_open_brace;
         const std::string_view inside = s.substr(i + 1, close - i - 1);
-        if (find_char(inside, '{') != std::string_view::npos) return FormatStringError::unmatched_open_brace;
-
         const std::size_t colon = std::min(find_char(inside, ':'), inside.size());
+        if (find_char(inside, '{') != std::string_view::npos) {
+            return has_brace_fill(inside, colon) ? FormatStringError::fill_is_brace
+                                                 : FormatStringError::unmatched_open_brace;
+        }
         const std::string_view position_text = inside.substr(0, colon);
         std::uint32_t position = next_position;
         if (!position_text.empty()) {
@@ -245,6 +228,34 @@ constexpr bool every_form_offered() {
     return true;
 }
 
+// What the form `F` of `T` honours. A form the type does not offer counts as honouring every
+// option, because that mistake has a message of its own.
+template <Form F, class T>
+constexpr OptionSet form_honours() noexcept {
+    if constexpr (F == Form::display && Displayable<T>) {
+        return honoured_options_of<Display<T>>();
+    } else if constexpr (F == Form::debug && Debuggable<T>) {
+        return honoured_options_of<Debug<T>>();
+    } else {
+        return every_option;
+    }
+}
+
+// The options that some placeholder asks of a form that does not honour them; empty when every
+// option makes sense for the argument it is given to.
+template <FixedString S, class... Ts>
+constexpr OptionSet options_out_of_place() {
+    constexpr std::array<OptionSet, sizeof...(Ts) + 1> display{form_honours<Form::display, Ts>()...};
+    constexpr std::array<OptionSet, sizeof...(Ts) + 1> debug{form_honours<Form::debug, Ts>()...};
+    OptionSet out;
+    for (const auto& spec : placeholder_specs<S>) {
+        if (spec.argument >= sizeof...(Ts)) continue;
+        const OptionSet honoured = spec.form == Form::display ? display[spec.argument] : debug[spec.argument];
+        out = out | options_asked(spec.options).outside(honoured);
+    }
+    return out;
+}
+
 template <Form F, class T>
 constexpr Argument bind_argument(const T& value) noexcept {
     if constexpr (F == Form::display) {
@@ -291,9 +302,20 @@ template <FixedString S, class... Ts>
                   "format string: '}' has no matching '{' (write '}}' for a literal brace)");
     static_assert(shape.error != FormatStringError::invalid_position,
                   "format string: a position must be a decimal number up to 65535");
-    static_assert(shape.error != FormatStringError::unsupported_spec,
-                  "format string: only '{}' and '{:?}' are supported here; options such as "
-                  "width, fill or precision are not");
+    static_assert(shape.error != FormatStringError::unknown_type,
+                  "format string: unknown type; a placeholder reads {[position][:spec]} with spec "
+                  "[[fill]align][sign][#][0][width][.precision][type] and type nothing (display), "
+                  "'?', 'x?' or 'X?' (debug)");
+    static_assert(shape.error != FormatStringError::fill_without_alignment,
+                  "format string: a fill character must be followed by an alignment, '<', '>' or '^'");
+    static_assert(shape.error != FormatStringError::fill_is_brace,
+                  "format string: the fill character may be anything but '{' and '}'");
+    static_assert(shape.error != FormatStringError::fill_not_utf8,
+                  "format string: the fill character is not valid UTF-8");
+    static_assert(shape.error != FormatStringError::count_too_large,
+                  "format string: a width or precision must be at most 65535");
+    static_assert(shape.error != FormatStringError::missing_precision,
+                  "format string: '.' must be followed by a decimal precision");
     if constexpr (shape.error == FormatStringError::none) {
         constexpr bool positions_exist = shape.placeholders == 0 || shape.largest_position < sizeof...(Ts);
         constexpr bool arguments_used = detail::every_argument_used<S, sizeof...(Ts)>();
@@ -304,6 +326,23 @@ template <FixedString S, class... Ts>
                       "format string: an argument's type does not offer the form its placeholder "
                       "asks for (specialise pexora::Display or pexora::Debug for it)");
         if constexpr (positions_exist && arguments_used && forms_offered) {
+            // One message for each option that a form would ignore.
+            constexpr OptionSet out_of_place = detail::options_out_of_place<S, Ts...>();
+            static_assert(!out_of_place.contains(Option::precision),
+                          "format string: a precision is given to an argument whose form takes "
+                          "none (integers take no precision)");
+            static_assert(!out_of_place.contains(Option::debug_hex),
+                          "format string: 'x?' or 'X?' is given to an argument whose debug form "
+                          "writes no hexadecimal digits (integers do, texts do not)");
+            static_assert(!out_of_place.contains(Option::sign_plus),
+                          "format string: '+' is given to an argument whose form writes no sign");
+            static_assert(!out_of_place.contains(Option::zero_pad),
+                          "format string: '0' is given to an argument whose form is not a number");
+            static_assert(!out_of_place.contains(Option::alternate),
+                          "format string: '#' is given to an argument whose form has no alternate form");
+            static_assert(!out_of_place.contains(Option::padding),
+                          "format string: a fill, alignment or width is given to an argument whose "
+                          "form does not pad");
             return BoundMessage<S, shape.placeholders>{detail::bind_in_placeholder_order<S>(
                 std::tie(values...), std::make_index_sequence<shape.placeholders>{})};
         }

@@ -1,8 +1,10 @@
 #pragma once
 
-// UTF-8 encoding of one character, shared by every sink that encodes `write_char`.
+// UTF-8 encoding of one character, shared by every sink that encodes `write_char`, and the
+// strict decoding of one character, used where the format-string compiler reads a fill.
 
 #include <cstddef>
+#include <string_view>
 
 namespace pexora {
 
@@ -34,6 +36,34 @@ inline constexpr std::size_t max_utf8_length = 4;
     out[2] = char(0x80 | ((c >> 6) & 0x3F));
     out[3] = char(0x80 | (c & 0x3F));
     return 4;
+}
+
+// One character decoded from UTF-8: its value and the number of bytes it took (1 to 4), or a
+// length of 0 when the bytes there are not a well-formed encoding of a Unicode scalar value.
+struct Utf8Scalar {
+    char32_t value = 0;
+    std::size_t length = 0;
+};
+
+// Decodes the character at the start of `text`, strictly: overlong forms, surrogates, values
+// above U+10FFFF, stray or missing continuation bytes all yield a length of 0.
+[[nodiscard]] constexpr Utf8Scalar decode_utf8_strict(std::string_view text) noexcept {
+    if (text.empty()) return {};
+    const auto byte = [&](std::size_t k) { return char32_t(static_cast<unsigned char>(text[k])); };
+    const char32_t lead = byte(0);
+    if (lead < 0x80) return {lead, 1};
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length == 0 || length > text.size()) return {};
+    char32_t value = lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(k) & 0xC0) != 0x80) return {};
+        value = (value << 6) | (byte(k) & 0x3F);
+    }
+    // The smallest value that needs each length; anything below it was encoded overlong.
+    constexpr char32_t least_of_length[] = {0, 0, 0x80, 0x800, 0x10000};
+    const bool scalar = value <= 0x10FFFF && !(value >= 0xD800 && value <= 0xDFFF);
+    if (value < least_of_length[length] || !scalar) return {};
+    return {value, length};
 }
 
 }  // namespace pexora

@@ -1,24 +1,41 @@
 #include "fmt/forms/integer/integer_form.hpp"
 
+#include <algorithm>
+
+#include "fmt/core/padding.hpp"
+
 namespace pexora {
 
 Result write_integer(Formatter& f, bool non_negative, std::string_view digits) {
-    if (!non_negative && !f.write_char(U'-')) return FormatError{};
-    return f.write_str(digits);
+    return detail::write_prefixed_integer(f, non_negative, digits, 0);
 }
 
 namespace detail {
 
+Result write_prefixed_integer(Formatter& f, bool non_negative, std::string_view text, std::size_t prefix_length) {
+    if (lays_out_numbers(f.options())) {
+        const std::string_view digits = text.substr(prefix_length);
+        const NumberText number{non_negative ? "" : "-", text.substr(0, prefix_length), digits.size()};
+        return pad_number(f, number, [&] { return f.write_str(digits); });
+    }
+    // The plain form: one `write_char` of the sign, one `write_str` of everything else.
+    if (!non_negative && !f.write_char(U'-')) return FormatError{};
+    return f.write_str(text);
+}
+
 Result write_integer_hex(Formatter& f, bool non_negative, std::uint64_t magnitude, bool upper) {
     const char* const alphabet = upper ? "0123456789ABCDEF" : "0123456789abcdef";
-    constexpr std::size_t max_hex_digits = 16;
-    char digits[max_hex_digits];
-    char* begin = digits + max_hex_digits;
+    char text[max_hex_text];
+    char* const end = text + max_hex_text;
+    char* begin = end;
     do {
         *--begin = alphabet[magnitude & 0xF];
         magnitude >>= 4;
     } while (magnitude != 0);
-    return write_integer(f, non_negative, std::string_view{begin, std::size_t(digits + max_hex_digits - begin)});
+    const std::size_t prefix_length = f.alternate() ? hex_prefix.size() : 0;
+    begin -= prefix_length;
+    std::copy_n(hex_prefix.data(), prefix_length, begin);
+    return write_prefixed_integer(f, non_negative, std::string_view{begin, std::size_t(end - begin)}, prefix_length);
 }
 
 }  // namespace detail

@@ -1,0 +1,175 @@
+#pragma once
+
+// The options part of a placeholder, what follows its ':', read while compiling:
+//
+//   spec  = [[fill]align][sign]["#"]["0"][width]["." precision][type]
+//   fill  = any Unicode scalar value but '{' and '}'     align = "<" | ">" | "^"
+//   sign  = "+" | "-"                                    width, precision = decimal, at most 65535
+//   type  = nothing (display) | "?" (debug) | "x?" | "X?" (debug, integers in hexadecimal)
+//
+// Every part lands in `FormattingOptions`; the type picks the form. Reading stops at the first
+// mistake, which is reported as a `FormatStringError` for `format_args` to turn into a message.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "fmt/core/formatting_options.hpp"
+#include "fmt/core/utf8.hpp"
+
+namespace pexora::detail {
+
+enum class FormatStringError : std::uint8_t {
+    none,
+    unmatched_open_brace,
+    unmatched_close_brace,
+    invalid_position,
+    unknown_type,
+    fill_without_alignment,
+    fill_is_brace,
+    fill_not_utf8,
+    count_too_large,
+    missing_precision,
+};
+
+enum class Form : std::uint8_t { display, debug };
+
+struct ParsedSpec {
+    FormatStringError error = FormatStringError::none;
+    Form form = Form::display;
+    FormattingOptions options{};
+};
+
+// The largest width or precision: both are stored in 16 bits.
+inline constexpr std::uint32_t max_count = 0xFFFF;
+
+[[nodiscard]] constexpr std::optional<Alignment> alignment_of(char c) noexcept {
+    switch (c) {
+        case '<': return Alignment::left;
+        case '>': return Alignment::right;
+        case '^': return Alignment::center;
+        default: return std::nullopt;
+    }
+}
+
+// A cursor over the spec; each reading step takes its part when it is there.
+struct SpecReader {
+    std::string_view text;
+    std::size_t at = 0;
+    ParsedSpec result{};
+
+    [[nodiscard]] constexpr bool failed() const noexcept { return result.error != FormatStringError::none; }
+    [[nodiscard]] constexpr char peek(std::size_t ahead = 0) const noexcept {
+        return at + ahead < text.size() ? text[at + ahead] : '\0';
+    }
+    constexpr bool take(char c) noexcept {
+        if (at >= text.size() || text[at] != c) return false;
+        ++at;
+        return true;
+    }
+    constexpr void fail(FormatStringError error) noexcept {
+        if (!failed()) result.error = error;
+    }
+};
+
+// `[[fill]align]`. A fill is the one part that may be outside ASCII, so only here is UTF-8 read.
+constexpr void read_fill_and_align(SpecReader& r) {
+    if (r.at >= r.text.size()) return;
+    const Utf8Scalar fill = decode_utf8_strict(r.text.substr(r.at));
+    if (fill.length == 0) return r.fail(FormatStringError::fill_not_utf8);
+    if (const auto align = alignment_of(r.peek(fill.length))) {
+        r.result.options = r.result.options.with_fill(fill.value).with_align(*align);
+        r.at += fill.length + 1;
+    } else if (const auto align_only = alignment_of(r.peek())) {
+        r.result.options = r.result.options.with_align(*align_only);
+        ++r.at;
+    }
+}
+
+// `[sign]["#"]["0"]`.
+constexpr void read_flags(SpecReader& r) noexcept {
+    if (r.take('+')) {
+        r.result.options = r.result.options.with_sign_plus();
+    } else {
+        (void)r.take('-');
+    }
+    if (r.take('#')) r.result.options = r.result.options.with_alternate();
+    if (r.take('0')) r.result.options = r.result.options.with_sign_aware_zero_pad();
+}
+
+// A decimal count of at most `max_count`, if digits are there.
+constexpr std::optional<std::uint16_t> read_count(SpecReader& r) noexcept {
+    if (r.peek() < '0' || r.peek() > '9') return std::nullopt;
+    std::uint32_t count = 0;
+    while (r.peek() >= '0' && r.peek() <= '9') {
+        count = count * 10 + std::uint32_t(r.peek() - '0');
+        ++r.at;
+        if (count > max_count) {
+            r.fail(FormatStringError::count_too_large);
+            return std::nullopt;
+        }
+    }
+    return std::uint16_t(count);
+}
+
+// `[width]["." precision]`.
+constexpr void read_width_and_precision(SpecReader& r) noexcept {
+    if (const auto width = read_count(r)) r.result.options = r.result.options.with_width(*width);
+    if (r.failed() || !r.take('.')) return;
+    if (const auto precision = read_count(r)) {
+        r.result.options = r.result.options.with_precision(*precision);
+    } else {
+        r.fail(FormatStringError::missing_precision);
+    }
+}
+
+// `[type]`: what is left must be one of the types, whole.
+constexpr void read_type(SpecReader& r) noexcept {
+    const std::string_view type = r.text.substr(r.at);
+    auto& options = r.result.options;
+    if (type == "?" || type == "x?" || type == "X?") r.result.form = Form::debug;
+    if (type == "x?") options = options.with_debug_lower_hex();
+    if (type == "X?") options = options.with_debug_upper_hex();
+    if (!type.empty() && r.result.form != Form::debug) r.fail(FormatStringError::unknown_type);
+}
+
+constexpr ParsedSpec read_spec(std::string_view spec) {
+    SpecReader r{spec};
+    read_fill_and_align(r);
+    if (!r.failed()) read_flags(r);
+    if (!r.failed()) read_width_and_precision(r);
+    if (!r.failed()) read_type(r);
+    return r.result;
+}
+
+// Whether `c` can begin some part of a spec other than a fill.
+[[nodiscard]] constexpr bool begins_a_part(char32_t c) noexcept {
+    constexpr std::string_view starts = "<>^+-#0123456789.?xX";
+    for (const char s : starts) {
+        if (c == char32_t(s)) return true;
+    }
+    return false;
+}
+
+// Reads a spec. A spec that fails as a whole but reads well once its first character is dropped,
+// where that character begins no part of a spec (`*5`, `é?`), most likely has a fill whose
+// alignment was forgotten, and is reported so; other failures (`+-`, `0#`) are parts out of
+// order or unknown, reported as an unknown type.
+constexpr ParsedSpec parse_spec(std::string_view spec) {
+    const ParsedSpec parsed = read_spec(spec);
+    if (parsed.error != FormatStringError::unknown_type) return parsed;
+    const Utf8Scalar first = decode_utf8_strict(spec);
+    if (begins_a_part(first.value)) return parsed;
+    const std::string_view rest = spec.substr(first.length);
+    if (first.length == 0 || rest.empty() || read_spec(rest).error != FormatStringError::none) return parsed;
+    return ParsedSpec{FormatStringError::fill_without_alignment};
+}
+
+// Whether a '{' inside a placeholder is the fill of a spec (`{:{<5}`), which is not allowed,
+// rather than a stray brace. `inside` is the placeholder's text between its braces.
+[[nodiscard]] constexpr bool has_brace_fill(std::string_view inside, std::size_t colon) noexcept {
+    return colon + 2 < inside.size() && inside[colon + 1] == '{' && alignment_of(inside[colon + 2]);
+}
+
+}  // namespace pexora::detail
