@@ -1,0 +1,39 @@
+#pragma once
+
+// The eighteen demo lines as the two programs write them: `emit_pexora_line<Line>(values, emit)`
+// prepares the message of line `Line` and hands it to `emit` (a sink's `write`, or `print`).
+
+#include "bench/demo_lines.hpp"
+
+namespace bench {
+
+using namespace pexora::literals;
+
+template <std::size_t Line, class Emit>
+auto emit_pexora_line(const DemoValues& v, Emit&& emit) {
+    using pexora::Arguments;
+    using pexora::format_args;
+    if constexpr (Line == 0) return emit(format_args("Structure {} will print!\n"_fmt, v.structure));
+    if constexpr (Line == 1) return emit(Arguments::from_str("Compare structures:\n"));
+    if constexpr (Line == 2) return emit(format_args("Display: {}\n"_fmt, v.minmax));
+    if constexpr (Line == 3) return emit(format_args("Debug: {:?}\n"_fmt, v.minmax));
+    if constexpr (Line == 4) {
+        return emit(format_args("The big range is {} and the small is {}\n"_fmt, v.big_range, v.small_range));
+    }
+    if constexpr (Line == 5) return emit(Arguments::from_str("Compare points:\n"));
+    if constexpr (Line == 6) return emit(format_args("Display: {}\n"_fmt, v.point));
+    if constexpr (Line == 7) return emit(format_args("Debug: {:?}\n"_fmt, v.point));
+    if constexpr (Line == 8 || Line == 11) return emit(Arguments::from_str("Compare complex:\n"));
+    if constexpr (Line == 9) return emit(format_args("Display: {}\n"_fmt, v.positive_complex));
+    if constexpr (Line == 10) return emit(format_args("Debug: {:?}\n"_fmt, v.positive_complex));
+    if constexpr (Line == 12) return emit(format_args("Display: {}\n"_fmt, v.negative_complex));
+    if constexpr (Line == 13) return emit(format_args("Debug: {:?}\n"_fmt, v.negative_complex));
+    if constexpr (Line == 14) return emit(format_args("{:?} months in a year.\n"_fmt, v.months_in_a_year));
+    if constexpr (Line == 15) {
+        return emit(format_args("{1:?} {0:?} is the {2:?} name.\n"_fmt, v.first_name, v.last_name, v.role));
+    }
+    if constexpr (Line == 16) return emit(format_args("Now {:?} will print!\n"_fmt, v.debug_structure));
+    if constexpr (Line == 17) return emit(format_args("Now {:?} will print!\n"_fmt, v.deep));
+}
+
+}  // namespace bench
