@@ -1,87 +1,47 @@
-// The debug form of texts on 4 KiB texts of three kinds, in bytes of input per second, beside a
-// plain memcpy of the same text as the yardstick.
+// The escape decision alone, one character at a time, on code points drawn from four ranges:
+// the cost of the property lookups that the debug form of texts makes for non-ASCII text.
+// (The debug form on whole texts is measured in compare_text_bench.cpp.)
 
-#include <benchmark/benchmark.h>
-
-#include <cstring>
 #include <random>
-#include <string>
-#include <string_view>
+#include <vector>
 
-#include "fmt/fmt.hpp"
+#include "bench/bench_support.hpp"
+#include "fmt/forms/text/escape_char.hpp"
 
 namespace {
 
-constexpr std::size_t text_size = 4096;
+constexpr std::size_t code_point_count = 4096;
 
-// Copies what it receives into a fixed buffer, as a sink into memory would.
-struct CopySink final : pexora::TextSink {
-    char bytes[4 * text_size];
-    std::size_t length = 0;
-    pexora::Result write_str(std::string_view text) override {
-        std::memcpy(bytes + length, text.data(), text.size());
-        length += text.size();
-        return pexora::success;
+// Seeded code points uniform in [first, last], surrogates redrawn.
+std::vector<char32_t> code_points(char32_t first, char32_t last) {
+    std::mt19937 rng{17};
+    std::uniform_int_distribution<char32_t> pick{first, last};
+    std::vector<char32_t> chars;
+    while (chars.size() < code_point_count) {
+        const char32_t c = pick(rng);
+        if (c < 0xD800 || c > 0xDFFF) chars.push_back(c);
     }
-};
-
-// Appends characters drawn from `alphabet` (UTF-8 texts, one character each) until the text is
-// about `text_size` bytes long.
-std::string make_text(std::initializer_list<std::string_view> alphabet) {
-    std::mt19937 rng{7};
-    std::uniform_int_distribution<std::size_t> pick{0, alphabet.size() - 1};
-    std::string text;
-    while (text.size() < text_size) text += alphabet.begin()[pick(rng)];
-    return text;
+    return chars;
 }
 
-std::string ascii_text() {
-    std::string text;
-    while (text.size() < text_size) text += "The quick brown fox jumps over the lazy dog. ";
-    text.resize(text_size);
-    return text;
-}
-
-// One character in four needs an escape.
-std::string escape_heavy_text() { return make_text({"a", "b", "c", "\n", "d", "e", "\"", "f", "g", "\t", "h", "\\"}); }
-
-// Latin, Greek, CJK and emoji with spaces, and a combining mark now and then.
-std::string mixed_text() {
-    return make_text({"a", " ", "\u00e9", "\u00df", "\u03bb", "\u4e2d", "\u6587", "\U0001F600", "x", "\u0301"});
-}
-
-void run_debug_form(benchmark::State& state, const std::string& text) {
-    CopySink sink;
-    pexora::Formatter f{sink};
+void run_escape_char(benchmark::State& state, const std::vector<char32_t>& chars) {
     for (auto _ : state) {
-        sink.length = 0;
-        benchmark::DoNotOptimize(pexora::Debug<std::string_view>::fmt(text, f));
-        benchmark::ClobberMemory();
+        for (const char32_t c : chars) benchmark::DoNotOptimize(pexora::escape_char(c, true, false, true).is_escaped());
     }
-    state.SetBytesProcessed(std::int64_t(state.iterations() * text.size()));
+    state.SetItemsProcessed(std::int64_t(state.iterations() * chars.size()));
 }
 
-void run_memcpy(benchmark::State& state, const std::string& text) {
-    static char out[text_size * 2];
-    for (auto _ : state) {
-        std::memcpy(out, text.data(), text.size());
-        benchmark::ClobberMemory();
+const bool registered = [] {
+    struct Input {
+        const char* name;
+        char32_t first, last;
+    };
+    for (const Input& in : {Input{"escape_char/latin_1", 0xA0, 0xFF}, Input{"escape_char/bmp", 0x100, 0xFFFF},
+                            Input{"escape_char/cjk", 0x4E00, 0x9FFF}, Input{"escape_char/all", 0x80, 0x10FFFF}}) {
+        const std::vector<char32_t> chars = code_points(in.first, in.last);
+        bench::add_row(bench::row_name(in.name, "pexora"), [chars](benchmark::State& s) { run_escape_char(s, chars); });
     }
-    state.SetBytesProcessed(std::int64_t(state.iterations() * text.size()));
-}
-
-void BM_text_debug_ascii(benchmark::State& state) { run_debug_form(state, ascii_text()); }
-void BM_text_debug_escapes(benchmark::State& state) { run_debug_form(state, escape_heavy_text()); }
-void BM_text_debug_mixed(benchmark::State& state) { run_debug_form(state, mixed_text()); }
-void BM_memcpy_ascii(benchmark::State& state) { run_memcpy(state, ascii_text()); }
-void BM_memcpy_escapes(benchmark::State& state) { run_memcpy(state, escape_heavy_text()); }
-void BM_memcpy_mixed(benchmark::State& state) { run_memcpy(state, mixed_text()); }
-
-BENCHMARK(BM_text_debug_ascii);
-BENCHMARK(BM_memcpy_ascii);
-BENCHMARK(BM_text_debug_escapes);
-BENCHMARK(BM_memcpy_escapes);
-BENCHMARK(BM_text_debug_mixed);
-BENCHMARK(BM_memcpy_mixed);
+    return true;
+}();
 
 }  // namespace

@@ -27,13 +27,13 @@ constexpr std::string_view expected_output =
     "Now Structure(3) will print!\n"
     "Now Deep(Structure(7)) will print!\n";
 
-struct Run {
+struct Outcome {
     int status = -1;  // as from waitpid
     std::string out;
 };
 
 // Starts `argv` with its standard output on a pipe, reads all of it and waits for the child.
-Run run(const std::vector<std::string>& argv) {
+Outcome run(const std::vector<std::string>& argv) {
     int pipe_fds[2];
     if (pipe(pipe_fds) != 0) return {};
     posix_spawn_file_actions_t actions;
@@ -45,7 +45,7 @@ Run run(const std::vector<std::string>& argv) {
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
 
-    Run result;
+    Outcome result;
     pid_t pid = -1;
     const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -57,10 +57,10 @@ Run run(const std::vector<std::string>& argv) {
     return result;
 }
 
-bool exited_with(const Run& r, int code) { return WIFEXITED(r.status) && WEXITSTATUS(r.status) == code; }
+bool exited_with(const Outcome& r, int code) { return WIFEXITED(r.status) && WEXITSTATUS(r.status) == code; }
 
 TEST(DebugDemoProgram, PrintsItsFourLinesAndExitsWithZero) {
-    const Run r = run({program});
+    const Outcome r = run({program});
     EXPECT_TRUE(exited_with(r, 0)) << "wait status " << r.status;
     EXPECT_EQ(r.out, expected_output);
 }
@@ -80,13 +80,13 @@ TEST(DebugDemoProgram, WritesEachLineInOneCall) {
                                ("debug_demo_writes." + std::to_string(getpid()))).string();
     // Leak detection does not work under a tracer; the program's output is what is checked here.
     setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-    const Run r = run({"strace", "-qq", "-xx", "-s", "4096", "-e", "trace=write", "-o", trace, program});
+    const Outcome r = run({"strace", "-qq", "-xx", "-s", "4096", "-e", "trace=write", "-o", trace, program});
     EXPECT_TRUE(exited_with(r, 0)) << "wait status " << r.status;
     EXPECT_EQ(r.out, expected_output);
 
     std::ifstream log{trace};
     std::vector<std::string> writes;
-    const std::regex write_to_stdout{R"(^write\(1, "((?:\\x[0-9a-f]{2})*)", (\d+)\) += (\d+)$)"};
+    const std::regex write_to_stdout{R"re(^write\(1, "((?:\\x[0-9a-f]{2})*)", (\d+)\) += (\d+)$)re"};
     for (std::string line; std::getline(log, line);) {
         std::smatch m;
         if (line.starts_with("write(1,")) {
