@@ -1,7 +1,9 @@
 // Writes fmt/forms/text/unicode_tables.generated.hpp: the character property tables of the text
 // debug form, from the pinned Unicode data package. Run from tools/ after `npm ci`:
 //
-//   node generate_unicode_tables.mjs
+//   node generate_unicode_tables.mjs [output path]
+//
+// (An output path other than the checked-in file lets a test compare the two.)
 //
 // Each set becomes alternating run lengths (non-members, members, non-members, ...) cut into
 // blocks; a lookup binary-searches the block starts and walks at most one block's runs. Before
@@ -39,7 +41,8 @@ async function loadSets() {
 }
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const outputPath = path.join(here, '..', 'fmt', 'forms', 'text', 'unicode_tables.generated.hpp');
+const outputPath =
+  process.argv[2] ?? path.join(here, '..', 'fmt', 'forms', 'text', 'unicode_tables.generated.hpp');
 
 const maxRun = 255; // run lengths are stored in one byte each
 const runsPerBlock = 16; // a lookup walks at most about this many runs after the binary search
