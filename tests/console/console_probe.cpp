@@ -274,16 +274,19 @@ constexpr Scenario scenarios[] = {
     {"nothing", print_nothing},
 };
 
-[[gnu::noinline]] void run_scenario_then_mark(void (*main_sequence)()) {
-    main_sequence();
+void (*chosen)() = nullptr;
+
+}  // namespace
+
+// Outside the anonymous namespace, so that backtraces can name it.
+namespace console_probe {
+
+[[gnu::noinline]] void main_sequence() {
+    chosen();
     log_token("x");
 }
 
-void (*chosen)() = nullptr;
-
-[[gnu::noinline]] void main_sequence() { run_scenario_then_mark(chosen); }
-
-}  // namespace
+}  // namespace console_probe
 
 int main(int argc, char** argv) {
     logging = ::fcntl(log_descriptor, F_GETFD) != -1;
@@ -299,5 +302,5 @@ int main(int argc, char** argv) {
     if (chosen == nullptr) return 2;
     scenario_args.assign(argv + next + 1, argv + argc);
     if (chosen == &print_pieces) message_texts = scenario_args;
-    return pexora::run_program(&main_sequence, argc, argv);
+    return pexora::run_program(&console_probe::main_sequence, argc, argv);
 }

@@ -2,20 +2,65 @@
 
 // What the process tests expect of the probe's standard error, and where to look it up.
 
+#include <cctype>
 #include <fstream>
-#include <regex>
 #include <string>
+#include <string_view>
 
 namespace pexora::testing {
 
 inline const std::string note_line =
     "note: run with `PEXORA_BACKTRACE=1` environment variable to display a backtrace\n";
 
-// The head of a failure report: thread name, os thread id, location; groups 1 to 4 are the
-// thread id, the file, the line and the column.
-inline std::string report_head_pattern(const std::string& thread_name) {
-    return "\nthread '" + std::regex_replace(thread_name, std::regex{R"([<>])"}, R"(\$&)") +
-           "' \\((\\d+)\\) panicked at (console/[a-z_]+\\.cpp):(\\d+):(\\d+):\n";
+// The head of a failure report, "\nthread '<name>' (<tid>) panicked at <file>:<line>:<column>:\n",
+// taken apart; `rest` is what follows it.
+struct ReportHead {
+    bool matched = false;
+    std::string thread_id;
+    std::string file;
+    int line = 0;
+    int column = 0;
+    std::string rest;
+};
+
+namespace detail {
+
+inline bool take(std::string_view& text, std::string_view expected) {
+    if (!text.starts_with(expected)) return false;
+    text.remove_prefix(expected.size());
+    return true;
+}
+
+inline std::string take_digits(std::string_view& text) {
+    std::size_t n = 0;
+    while (n < text.size() && std::isdigit(static_cast<unsigned char>(text[n]))) ++n;
+    std::string digits{text.substr(0, n)};
+    text.remove_prefix(n);
+    return digits;
+}
+
+}  // namespace detail
+
+inline ReportHead parse_report_head(std::string_view text, std::string_view thread_name = "main") {
+    using detail::take;
+    using detail::take_digits;
+    ReportHead head;
+    if (!take(text, "\nthread '") || !take(text, thread_name) || !take(text, "' (")) return head;
+    head.thread_id = take_digits(text);
+    if (head.thread_id.empty() || !take(text, ") panicked at ")) return head;
+    const std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos) return head;
+    head.file = std::string(text.substr(0, colon));
+    text.remove_prefix(colon + 1);
+    const std::string line = take_digits(text);
+    if (line.empty() || !take(text, ":")) return head;
+    const std::string column = take_digits(text);
+    if (column.empty() || !take(text, ":\n")) return head;
+    head.line = std::stoi(line);
+    head.column = std::stoi(column);
+    head.rest = std::string(text);
+    head.matched = true;
+    return head;
 }
 
 // The source text of `line` of a repository file before `column` (both 1-based). The compiler
