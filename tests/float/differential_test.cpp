@@ -118,8 +118,8 @@ std::string check(double v, Tally& tally) {
     ++tally.values;
     const detail::DecodedFloat decoded = detail::decode(v);
     const DigitString exact = detail::dragon4_shortest(decoded);
-    if (const auto fast = detail::grisu3_shortest(decoded)) {
-        if (!(*fast == exact)) return "grisu3 " + describe(*fast) + " but dragon4 " + describe(exact);
+    if (DigitString fast; detail::grisu3_shortest(decoded, fast)) {
+        if (!(fast == exact)) return "grisu3 " + describe(fast) + " but dragon4 " + describe(exact);
     } else {
         ++tally.declines;
     }

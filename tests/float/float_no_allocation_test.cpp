@@ -41,7 +41,8 @@ struct CountingSink final : TextSink {
 
 TEST(FloatNoAllocation, BothFormsAllocateNothing) {
     const double tie = 1 + 0x1p-17;  // the fast method declines it
-    ASSERT_FALSE(detail::grisu3_shortest(detail::decode(tie)).has_value());
+    detail::DigitString digits;
+    ASSERT_FALSE(detail::grisu3_shortest(detail::decode(tie), digits));
     const double values[] = {3.3, -7.2, 0.0, -0.0, tie, 1e300, 0x1p-1074, 1e-7,
                              std::numeric_limits<double>::max(), std::numeric_limits<double>::quiet_NaN(),
                              -std::numeric_limits<double>::infinity()};

@@ -53,7 +53,8 @@ TEST(ExactTies, OnePlusTwoToTheMinusSeventeen) {
     EXPECT_EQ(std::string(d.view()), "10000076293945313");
     EXPECT_EQ(d.exponent, 1);
     EXPECT_TRUE(is_exact_tie(decoded, d));
-    EXPECT_FALSE(detail::grisu3_shortest(decoded).has_value());
+    DigitString fast;
+    EXPECT_FALSE(detail::grisu3_shortest(decoded, fast));
     EXPECT_EQ(render_form<Display>(v), "1.0000076293945313");
     EXPECT_EQ(render_form<Debug>(v), "1.0000076293945313");
 }
@@ -70,7 +71,8 @@ TEST(ExactTies, LargerCandidateWinsAndFastMethodDeclines) {
         // Both candidates read back to the value, so the choice is the tie rule's alone.
         EXPECT_EQ(read_back(text_of(upper).c_str()), v);
         EXPECT_EQ(read_back(text_of(lower).c_str()), v);
-        EXPECT_FALSE(detail::grisu3_shortest(decoded).has_value());
+        DigitString fast;
+        EXPECT_FALSE(detail::grisu3_shortest(decoded, fast));
         EXPECT_EQ(detail::dragon4_shortest(decoded), upper);
     }
 }

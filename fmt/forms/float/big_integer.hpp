@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -40,14 +41,7 @@ public:
     [[nodiscard]] constexpr bool is_zero() const noexcept { return size_ == 0; }
 
     [[nodiscard]] constexpr std::size_t bit_length() const noexcept {
-        if (size_ == 0) return 0;
-        std::uint32_t top = words_[size_ - 1];
-        std::size_t bits = (size_ - 1) * 32;
-        while (top != 0) {
-            ++bits;
-            top >>= 1;
-        }
-        return bits;
+        return size_ == 0 ? 0 : (size_ - 1) * 32 + std::size_t(std::bit_width(words_[size_ - 1]));
     }
 
     // The 64 bits of (*this >> shift) that start at bit `shift`.
@@ -155,11 +149,18 @@ public:
         return 0;
     }
 
-    // The sign of (a + b) - c.
+    // The sign of (a + b) - c, without forming the sum. Walking down from the top word, d is
+    // c - a - b over the words seen so far; the words below can move it by less than 2 units of
+    // the current word in either direction, so d >= 2 or d <= -1 settles the answer.
     friend constexpr int compare_sum(const BigInteger& a, const BigInteger& b, const BigInteger& c) noexcept {
-        BigInteger sum = a;
-        sum.add(b);
-        return compare(sum, c);
+        const std::size_t top = std::max({a.size_, b.size_, c.size_});
+        std::int64_t d = 0;
+        for (std::size_t i = top; i-- > 0;) {
+            d = d * (std::int64_t{1} << 32) + std::int64_t(c.word(i)) - std::int64_t(a.word(i)) - std::int64_t(b.word(i));
+            if (d >= 2) return -1;
+            if (d <= -1) return 1;
+        }
+        return d == 0 ? 0 : -1;
     }
 
 private:

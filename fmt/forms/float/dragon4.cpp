@@ -19,8 +19,19 @@ struct ScaledValue {
     BigInteger remainder;  // r
     BigInteger scale;      // s
     BigInteger minus;      // m_minus
-    BigInteger plus;       // m_plus
-    int exponent;          // k
+    BigInteger plus;       // m_plus, unused when the margins are equal (all but powers of two)
+    bool symmetric;
+    int exponent;  // k
+
+    [[nodiscard]] const BigInteger& upper_margin() const noexcept { return symmetric ? minus : plus; }
+
+    // The numbers that each step, and the scaling, multiply alike.
+    template <class Operation>
+    void for_each_scaled(Operation operation) noexcept {
+        operation(remainder);
+        operation(minus);
+        if (!symmetric) operation(plus);
+    }
 };
 
 // A first guess at k, the least with (mant + plus) * 2^exp below 10^k: the upper end lies in
@@ -31,24 +42,25 @@ int estimate_exponent(const DecodedFloat& value) noexcept {
 }
 
 ScaledValue scale_value(const DecodedFloat& value, int k) noexcept {
+    const bool symmetric = value.plus == value.minus;
     ScaledValue sv{BigInteger{value.mant}, BigInteger{1}, BigInteger{value.minus},
-                   BigInteger{value.plus}, k};
+                   BigInteger{symmetric ? 0 : value.plus}, symmetric, k};
     if (value.exp >= 0) {
-        for (BigInteger* n : {&sv.remainder, &sv.minus, &sv.plus}) n->shift_left(unsigned(value.exp));
+        sv.for_each_scaled([&](BigInteger& n) { n.shift_left(unsigned(value.exp)); });
     } else {
         sv.scale.shift_left(unsigned(-value.exp));
     }
     if (k >= 0) {
         multiply_by_power_of_ten(sv.scale, unsigned(k));
     } else {
-        for (BigInteger* n : {&sv.remainder, &sv.minus, &sv.plus}) multiply_by_power_of_ten(*n, unsigned(-k));
+        sv.for_each_scaled([&](BigInteger& n) { multiply_by_power_of_ten(n, unsigned(-k)); });
     }
     return sv;
 }
 
 // Whether the upper end reaches the scale: then 10^k itself is not above the interval.
 bool reaches_scale(const ScaledValue& sv, bool inclusive) noexcept {
-    const int c = compare_sum(sv.remainder, sv.plus, sv.scale);
+    const int c = compare_sum(sv.remainder, sv.upper_margin(), sv.scale);
     return inclusive ? c >= 0 : c > 0;
 }
 
@@ -81,7 +93,7 @@ DigitString dragon4_shortest(const DecodedFloat& value) noexcept {
     DigitString out;
     out.exponent = std::int16_t(sv.exponent);
     for (;;) {
-        for (BigInteger* n : {&sv.remainder, &sv.minus, &sv.plus}) n->multiply_by_word(10);
+        sv.for_each_scaled([](BigInteger& n) { n.multiply_by_word(10); });
         out.digits[out.length++] = char('0' + sv.remainder.divide_modulo(sv.scale));
         // The digits so far lie in the interval, or do once the last one is increased.
         const int low = compare(sv.remainder, sv.minus);

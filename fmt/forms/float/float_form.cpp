@@ -30,23 +30,26 @@ bool uses_scientific(double value) noexcept {
     return magnitude >= scientific_at_or_above || (magnitude != 0 && magnitude < scientific_below);
 }
 
-// Lays out the finite non-zero value's digits, which `digits` keeps alive.
-void lay_out_decimal(double value, std::size_t min_fraction_digits, detail::DigitString& digits,
-                     FormattedNumber& number) noexcept {
-    digits = detail::shortest_digits(detail::decode(value));
-    detail::decimal_layout(digits.view(), digits.exponent, min_fraction_digits, number);
+// A value written as one or two constant texts: NaN, inf, 0 and 0.0.
+Result write_constant(Formatter& f, std::string_view sign, std::string_view text, std::uint64_t zeros = 0) {
+    FormattedNumber number{sign};
+    number.push(NumberPart::literal(text));
+    if (zeros > 0) number.push(NumberPart::zero_run(zeros));
+    return detail::write_number(f, number);
 }
 
-Result scientific_form(double value, Formatter& f) {
-    const FloatClass c = detail::classify(value);
-    FormattedNumber number{sign_text(value, c)};
-    detail::DigitString digits;
-    if (c == FloatClass::infinite) {
-        number.push(NumberPart::literal("inf"));
-    } else {
-        digits = detail::shortest_digits(detail::decode(value));
-        detail::exponent_layout(digits.view(), digits.exponent, number);
-    }
+// A finite non-zero value in decimal notation with at least `min_fraction_digits` fraction digits.
+Result write_decimal(Formatter& f, std::string_view sign, double value, std::size_t min_fraction_digits) {
+    const detail::DigitString digits = detail::shortest_digits(detail::decode(value));
+    FormattedNumber number{sign};
+    detail::decimal_layout(digits.view(), digits.exponent, min_fraction_digits, number);
+    return detail::write_number(f, number);
+}
+
+Result write_scientific(Formatter& f, std::string_view sign, double value) {
+    const detail::DigitString digits = detail::shortest_digits(detail::decode(value));
+    FormattedNumber number{sign};
+    detail::exponent_layout(digits.view(), digits.exponent, number);
     return detail::write_number(f, number);
 }
 
@@ -54,34 +57,30 @@ Result scientific_form(double value, Formatter& f) {
 
 Result Display<double>::fmt(const double& value, Formatter& f) {
     const FloatClass c = detail::classify(value);
-    FormattedNumber number{sign_text(value, c)};
-    detail::DigitString digits;
+    const std::string_view sign = sign_text(value, c);
     switch (c) {
-    case FloatClass::nan: number.push(NumberPart::literal("NaN")); break;
-    case FloatClass::infinite: number.push(NumberPart::literal("inf")); break;
-    case FloatClass::zero: number.push(NumberPart::literal("0")); break;
+    case FloatClass::nan: return write_constant(f, sign, "NaN");
+    case FloatClass::infinite: return write_constant(f, sign, "inf");
+    case FloatClass::zero: return write_constant(f, sign, "0");
     case FloatClass::subnormal:
-    case FloatClass::normal: lay_out_decimal(value, 0, digits, number); break;
+    case FloatClass::normal: break;
     }
-    return detail::write_number(f, number);
+    return write_decimal(f, sign, value, 0);
 }
 
 Result Debug<double>::fmt(const double& value, Formatter& f) {
-    if (uses_scientific(value)) return scientific_form(value, f);
     const FloatClass c = detail::classify(value);
-    FormattedNumber number{sign_text(value, c)};
-    detail::DigitString digits;
+    const std::string_view sign = sign_text(value, c);
+    if (c == FloatClass::infinite) return write_constant(f, sign, "inf");  // always scientific
+    if (uses_scientific(value)) return write_scientific(f, sign, value);
     switch (c) {
-    case FloatClass::nan: number.push(NumberPart::literal("NaN")); break;
-    case FloatClass::infinite: break;  // always scientific
-    case FloatClass::zero:
-        number.push(NumberPart::literal("0."));
-        number.push(NumberPart::zero_run(1));
-        break;
+    case FloatClass::nan: return write_constant(f, sign, "NaN");
+    case FloatClass::zero: return write_constant(f, sign, "0.", 1);
+    case FloatClass::infinite:
     case FloatClass::subnormal:
-    case FloatClass::normal: lay_out_decimal(value, 1, digits, number); break;
+    case FloatClass::normal: break;
     }
-    return detail::write_number(f, number);
+    return write_decimal(f, sign, value, 1);
 }
 
 }  // namespace pexora

@@ -20,39 +20,42 @@ class NumberPart {
 public:
     enum class Kind : std::uint8_t { zero_run, small_number, literal };
 
+    // Uninitialised: a slot of a FormattedNumber's parts list that is not used yet.
+    NumberPart() noexcept = default;
+
     // n digit zeros; nothing when n is 0.
     [[nodiscard]] static constexpr NumberPart zero_run(std::uint64_t n) noexcept {
-        return {Kind::zero_run, n, {}};
+        return {Kind::zero_run, n, nullptr};
     }
     // The decimal digits of n, without leading zeros.
     [[nodiscard]] static constexpr NumberPart small_number(std::uint16_t n) noexcept {
-        return {Kind::small_number, n, {}};
+        return {Kind::small_number, n, nullptr};
     }
     // A text that outlives the part: a slice of a digit buffer or a constant.
     [[nodiscard]] static constexpr NumberPart literal(std::string_view text) noexcept {
-        return {Kind::literal, 0, text};
+        return {Kind::literal, text.size(), text.data()};
     }
 
     [[nodiscard]] constexpr Kind kind() const noexcept { return kind_; }
     [[nodiscard]] constexpr std::uint64_t count() const noexcept { return value_; }
-    [[nodiscard]] constexpr std::string_view text() const noexcept { return text_; }
+    [[nodiscard]] constexpr std::string_view text() const noexcept { return {text_, std::size_t(value_)}; }
 
     // The number of characters the part writes.
     [[nodiscard]] constexpr std::uint64_t length() const noexcept {
-        if (kind_ == Kind::zero_run) return value_;
-        if (kind_ == Kind::literal) return text_.size();
+        if (kind_ != Kind::small_number) return value_;
         std::uint64_t digits = 1;
         for (std::uint64_t rest = value_; rest >= 10; rest /= 10) ++digits;
         return digits;
     }
 
 private:
-    constexpr NumberPart(Kind kind, std::uint64_t value, std::string_view text) noexcept
-        : kind_{kind}, value_{value}, text_{text} {}
+    constexpr NumberPart(Kind kind, std::uint64_t value, const char* text) noexcept
+        : value_{value}, text_{text}, kind_{kind} {}
 
+    // Plain members without initialisers, so that an unused slot costs nothing to make.
+    std::uint64_t value_;  // the zero count, the small number, or the literal's length
+    const char* text_;     // the literal's characters
     Kind kind_;
-    std::uint64_t value_;  // the zero count or the small number
-    std::string_view text_;
 };
 
 // A sign text ("" or "-") and at most `max_parts` parts, kept on the caller's stack. The
@@ -81,9 +84,7 @@ public:
 
 private:
     std::string_view sign_;
-    std::array<NumberPart, max_parts> parts_{NumberPart::zero_run(0), NumberPart::zero_run(0),
-                                             NumberPart::zero_run(0), NumberPart::zero_run(0),
-                                             NumberPart::zero_run(0), NumberPart::zero_run(0)};
+    std::array<NumberPart, max_parts> parts_;  // the first count_ are set
     std::size_t count_ = 0;
 };
 

@@ -86,7 +86,7 @@ struct Weeding {
 // position of w, then accepts it only if that midpoint also lies below them all (so neither a
 // tie nor doubt about the nearest) and the candidate lies safely inside the true interval.
 // A lower candidate outside the unsafe interval is outside the true one and never competes.
-bool weed(Weeding c) noexcept {
+bool weed(Weeding& c) noexcept {
     const std::uint64_t w_nearest = c.w_distance - c.unit;
     const std::uint64_t w_farthest = c.w_distance + c.unit;
     const std::uint64_t half = c.ten / 2;
@@ -113,13 +113,16 @@ bool generate_digits(const ScaledInterval& s, DigitString& out, int& kappa) noex
     std::uint64_t fractionals = s.too_high & (one - 1);
     kappa = decimal_length(integrals);
     while (kappa > 0) {
-        const std::uint32_t divisor = powers_of_ten_words[std::size_t(kappa - 1)];
-        if (!append_digit(out, integrals / divisor)) return false;
-        integrals %= divisor;
+        const auto position = std::size_t(kappa - 1);
+        const std::uint32_t divisor = powers_of_ten_words[position];
+        const std::uint32_t digit = divide_by_power_of_ten(integrals, position);
+        if (!append_digit(out, digit)) return false;
+        integrals -= digit * divisor;
         --kappa;
         const std::uint64_t rest = (std::uint64_t(integrals) << s.shift) + fractionals;
         if (rest < s.unsafe_width) {
-            return weed({out, rest, std::uint64_t(divisor) << s.shift, 1, s.unsafe_width, s.w_distance});
+            Weeding w{out, rest, std::uint64_t(divisor) << s.shift, 1, s.unsafe_width, s.w_distance};
+            return weed(w);
         }
     }
     // Fraction digits: multiplying by 10 keeps every quantity below 2^64, since the fraction
@@ -133,21 +136,22 @@ bool generate_digits(const ScaledInterval& s, DigitString& out, int& kappa) noex
         fractionals &= one - 1;
         --kappa;
         if (fractionals < unsafe_width) {
-            return weed({out, fractionals, one, unit, unsafe_width, s.w_distance * unit});
+            Weeding w{out, fractionals, one, unit, unsafe_width, s.w_distance * unit};
+            return weed(w);
         }
     }
 }
 
 }  // namespace
 
-std::optional<DigitString> grisu3_shortest(const DecodedFloat& value) noexcept {
+bool grisu3_shortest(const DecodedFloat& value, DigitString& out) noexcept {
     const ScaledInterval s = scale_interval(value);
-    DigitString out;
+    out.length = 0;
     int kappa = 0;
-    if (!generate_digits(s, out, kappa)) return std::nullopt;
+    if (!generate_digits(s, out, kappa)) return false;
     // The digits times 10^kappa approximate 10^c times the value.
     out.exponent = std::int16_t(out.length + kappa - s.decimal_exponent);
-    return out;
+    return true;
 }
 
 }  // namespace pexora::detail

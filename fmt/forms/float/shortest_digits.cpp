@@ -8,8 +8,9 @@ namespace pexora::detail {
 // The fast method proves its answer for all but a small share of values and declines the
 // rest, which the exact method then settles.
 DigitString shortest_digits(const DecodedFloat& value) noexcept {
-    if (const auto fast = grisu3_shortest(value)) return *fast;
-    return dragon4_shortest(value);
+    DigitString digits;
+    if (!grisu3_shortest(value, digits)) digits = dragon4_shortest(value);
+    return digits;
 }
 
 }  // namespace pexora::detail
