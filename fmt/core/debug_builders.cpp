@@ -1,8 +1,49 @@
 #include "fmt/core/debug_builders.hpp"
 
+#include "fmt/core/indenting_sink.hpp"
+
 namespace pexora {
 
+namespace {
+
+// `name(\n    f0,\n    f1,\n)`: each field on a line of its own, one level deeper, through an
+// indenting adapter, so that fields which are pretty composites themselves nest a level more.
+// Every field already ends in ",", so the one-field tuple of an empty name needs nothing more.
+Result debug_tuple_pretty(Formatter& f, std::string_view name, std::span<const Argument> fields) {
+    if (!f.write_str(name) || !f.write_str("(\n")) return FormatError{};
+    IndentingSink indented{f.buf()};
+    Formatter inner{indented, f.options()};
+    for (const Argument& field : fields) {
+        if (!field.fmt(inner) || !inner.write_str(",\n")) return FormatError{};
+    }
+    return f.write_str(")");
+}
+
+Result write_named_field(Formatter& f, const NamedField& field, bool first) {
+    if (!f.write_str(first ? " { " : ", ") || !f.write_str(field.name) || !f.write_str(": ")) {
+        return FormatError{};
+    }
+    return field.value.fmt(f);
+}
+
+// `name {\n    n0: v0,\n    n1: v1,\n}`, indented as the pretty tuple.
+Result debug_struct_pretty(Formatter& f, std::string_view name, std::span<const NamedField> fields) {
+    if (!f.write_str(name) || !f.write_str(" {\n")) return FormatError{};
+    IndentingSink indented{f.buf()};
+    Formatter inner{indented, f.options()};
+    for (const NamedField& field : fields) {
+        if (!inner.write_str(field.name) || !inner.write_str(": ") || !field.value.fmt(inner) ||
+            !inner.write_str(",\n")) {
+            return FormatError{};
+        }
+    }
+    return f.write_str("}");
+}
+
+}  // namespace
+
 Result debug_tuple(Formatter& f, std::string_view name, std::span<const Argument> fields) {
+    if (f.alternate() && !fields.empty()) return debug_tuple_pretty(f, name, fields);
     if (!f.write_str(name) || !f.write_str("(")) return FormatError{};
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0 && !f.write_str(", ")) return FormatError{};
@@ -12,18 +53,8 @@ Result debug_tuple(Formatter& f, std::string_view name, std::span<const Argument
     return f.write_str(")");
 }
 
-namespace {
-
-Result write_named_field(Formatter& f, const NamedField& field, bool first) {
-    if (!f.write_str(first ? " { " : ", ") || !f.write_str(field.name) || !f.write_str(": ")) {
-        return FormatError{};
-    }
-    return field.value.fmt(f);
-}
-
-}  // namespace
-
 Result debug_struct(Formatter& f, std::string_view name, std::span<const NamedField> fields) {
+    if (f.alternate() && !fields.empty()) return debug_struct_pretty(f, name, fields);
     // The failure mark: once set, no later field writes anything.
     bool failed = f.write_str(name).is_error();
     for (std::size_t i = 0; i < fields.size() && !failed; ++i) {

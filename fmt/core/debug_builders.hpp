@@ -2,7 +2,21 @@
 
 // The composite debug forms: tuple-like `Name(a, b)` and record-like `Name { x: a, y: b }`.
 // Names and punctuation go to the sink through `write_str`, untouched by options; every field
-// renders with the very formatter of the whole value, so the placeholder's options reach it.
+// renders with the very formatter of the whole value, so the placeholder's options reach it
+// (`{:>4?}` of `MinMax(0, 14)` is `MinMax(   0,   14)`).
+//
+// Under the alternate flag (`{:#?}`) both use the pretty layout: one field per line, each
+// indented four spaces more than the line that opens the value and followed by ",", and the
+// closing bracket on its own line. The fields then render with a formatter of the same options
+// over an `IndentingSink`, so nested composites indent four more per level:
+//
+//   Point2D {            Deep(
+//       x: 3.3,              Structure(
+//       y: 7.2,                  7,
+//   }                        ),
+//                        )
+//
+// Without fields both write what the plain layout writes.
 
 #include <initializer_list>
 #include <span>
@@ -26,7 +40,8 @@ template <Debuggable T>
 }
 
 // Writes `name(f0, f1, ...)`. With one field and an empty name it writes `(f0,)`, so that a
-// one-element tuple reads differently from a parenthesised value.
+// one-element tuple reads differently from a parenthesised value; the pretty layout ends every
+// field in "," anyway, so there it is `(\n    f0,\n)`.
 Result debug_tuple(Formatter& f, std::string_view name, std::span<const Argument> fields);
 
 // Writes `name { n0: v0, n1: v1 }`, or just `name` without fields.

@@ -67,6 +67,8 @@ TEST(NoAllocation, RenderingMessagesAllocatesNothing) {
         ASSERT_TRUE(write(sink, Arguments::from_str("literal\n")));
         Formatter f{sink, FormattingOptions{}.with_width(30)};
         ASSERT_TRUE(f.pad("padded"));
+        // Padding of numbers and texts, and the pretty layout with its indenting adapter.
+        ASSERT_TRUE(write(sink, format_args("{:\u2192>#6?} {:*^9.2} {:+08} {:#010X?}\n"_fmt, pair, name, n, n)));
     }
     EXPECT_EQ(allocations.load() - before, 0);
     EXPECT_GT(sink.bytes, 0u);
