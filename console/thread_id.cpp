@@ -11,8 +11,8 @@ std::atomic<ThreadId> last_thread_id{0};
 std::atomic<ThreadId> main_thread_id{0};
 thread_local ThreadId this_thread_id = 0;
 
-// A compare-and-swap increment, so that an exhausted counter could be refused rather than wrap
-// to 0; at one id per nanosecond 64 bits last for centuries, so it is not checked further.
+// Incremented by compare-and-swap. At one new thread per nanosecond 64 bits last for centuries,
+// so running out (a wrap to 0, which means "no thread") is not checked.
 ThreadId next_thread_id() noexcept {
     ThreadId last = last_thread_id.load(std::memory_order_relaxed);
     while (!last_thread_id.compare_exchange_weak(last, last + 1, std::memory_order_relaxed)) {

@@ -14,6 +14,7 @@
 // no-mmap, no-mprotect.
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -254,6 +255,28 @@ void check_descriptors() {
 
 void print_nothing() {}
 
+// Another thread holds standard output (in the middle of a line) when the main sequence ends.
+std::atomic<bool> holder_inside{false};
+struct BlockingValue {};
+
+}  // namespace
+
+template <>
+struct pexora::Display<BlockingValue> {
+    static Result fmt(const BlockingValue&, Formatter&) {
+        holder_inside = true;
+        for (;;) ::pause();
+    }
+};
+
+namespace {
+
+void end_while_another_thread_prints() {
+    std::thread holder{[] { pexora::print("held {}\n"_fmt, BlockingValue{}); }};
+    holder.detach();
+    while (!holder_inside) std::this_thread::yield();
+}
+
 struct Scenario {
     std::string_view name;
     void (*main_sequence)();
@@ -272,6 +295,7 @@ constexpr Scenario scenarios[] = {
     {"overflow", overflow_stack},
     {"descriptors", check_descriptors},
     {"nothing", print_nothing},
+    {"busy-at-exit", end_while_another_thread_prints},
 };
 
 void (*chosen)() = nullptr;

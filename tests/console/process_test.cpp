@@ -46,6 +46,23 @@ TEST(ProcessExit, FailingStderrLeavesTheOutcomeUnchanged) {
     EXPECT_EQ(r.err, "");
 }
 
+TEST(ProcessExit, FailingFinalFlushLeavesStatusZero) {
+    const ChildResult r = run_probe({.args = {"pieces", "no line feed"}, .stdout_kind = StdoutKind::broken_pipe});
+    EXPECT_TRUE(r.exited);
+    EXPECT_EQ(r.exit_status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(tokens_of(r.log, "pxw"), "p x w12 ") << "the flush at exit was attempted once";
+}
+
+TEST(ProcessExit, NeverWaitsForAnotherThreadHoldingStdout) {
+    const ChildResult r = run_probe({.args = {"busy-at-exit"}});
+    EXPECT_TRUE(r.exited);
+    EXPECT_EQ(r.exit_status, 0);
+    // exit_cleanup could not take the lock, so it left the holder's "held " in the buffer.
+    EXPECT_EQ(r.log, "x ");
+    EXPECT_EQ(r.out, "");
+}
+
 TEST(Print, NestedPrintFromARenderingNeitherBlocksNorFails) {
     const ChildResult r = run_probe({.args = {"nested"}});
     EXPECT_EQ(r.exit_status, 0);
