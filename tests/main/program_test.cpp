@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -65,12 +65,22 @@ TEST(DebugDemoProgram, PrintsItsFourLinesAndExitsWithZero) {
     EXPECT_EQ(r.out, expected_output);
 }
 
-// Decodes strace's -xx form of a string: every byte as \xHH.
-std::string from_hex_escapes(const std::string& s) {
+// One write to descriptor 1 as strace -xx logs it: `write(1, "\x31\x32", 2) = 2`, every byte
+// as \xHH. Yields the bytes, or nothing when the line has another shape or the write was short.
+std::optional<std::string> stdout_write(const std::string& line) {
+    const std::string prefix = "write(1, \"";
+    if (!line.starts_with(prefix)) return std::nullopt;
     std::string bytes;
-    for (std::size_t i = 0; i + 4 <= s.size() && s.compare(i, 2, "\\x") == 0; i += 4) {
-        bytes += char(std::stoi(s.substr(i + 2, 2), nullptr, 16));
+    std::size_t i = prefix.size();
+    for (; line.compare(i, 2, "\\x") == 0 && i + 4 <= line.size(); i += 4) {
+        bytes += char(std::stoi(line.substr(i + 2, 2), nullptr, 16));
     }
+    // The call's end, then strace's alignment spaces, then the result: all bytes written.
+    const std::string count = std::to_string(bytes.size());
+    const std::string call_end = "\", " + count + ")";
+    if (line.compare(i, call_end.size(), call_end) != 0) return std::nullopt;
+    i = line.find_first_not_of(' ', i + call_end.size());
+    if (i == std::string::npos || line.substr(i) != "= " + count) return std::nullopt;
     return bytes;
 }
 
@@ -86,13 +96,11 @@ TEST(DebugDemoProgram, WritesEachLineInOneCall) {
 
     std::ifstream log{trace};
     std::vector<std::string> writes;
-    const std::regex write_to_stdout{R"re(^write\(1, "((?:\\x[0-9a-f]{2})*)", (\d+)\) += (\d+)$)re"};
     for (std::string line; std::getline(log, line);) {
-        std::smatch m;
-        if (line.starts_with("write(1,")) {
-            ASSERT_TRUE(std::regex_match(line, m, write_to_stdout)) << line;
-            writes.push_back(from_hex_escapes(m[1]));
-        }
+        if (!line.starts_with("write(1,")) continue;
+        const auto bytes = stdout_write(line);
+        ASSERT_TRUE(bytes) << "not a whole write of hex-escaped bytes: " << line;
+        writes.push_back(*bytes);
     }
     std::filesystem::remove(trace);
     std::vector<std::string> lines;
