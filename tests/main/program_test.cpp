@@ -30,17 +30,30 @@ constexpr std::string_view expected_output =
 struct Outcome {
     int status = -1;  // as from waitpid
     std::string out;
+    std::string err;
 };
 
-// Starts `argv` with its standard output on a pipe, reads all of it and waits for the child.
-Outcome run(const std::vector<std::string>& argv) {
-    int pipe_fds[2];
-    if (pipe(pipe_fds) != 0) return {};
+std::string read_all(int fd) {
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, std::size_t(n));
+    close(fd);
+    return text;
+}
+
+// Starts `argv` with its standard output and standard error on pipes, reads both and waits for
+// the child. With `reader_closed` the standard-output pipe has no reader from the start, so
+// the child's first write to it fails.
+Outcome run(const std::vector<std::string>& argv, bool reader_closed = false) {
+    int out[2], err[2];
+    if (pipe(out) != 0 || pipe(err) != 0) return {};
+    if (reader_closed) close(out[0]);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipe_fds[0]);
-    posix_spawn_file_actions_addclose(&actions, pipe_fds[1]);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
+    for (const int fd : {out[1], err[0], err[1]}) posix_spawn_file_actions_addclose(&actions, fd);
+    if (!reader_closed) posix_spawn_file_actions_addclose(&actions, out[0]);
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
@@ -49,10 +62,10 @@ Outcome run(const std::vector<std::string>& argv) {
     pid_t pid = -1;
     const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    close(pipe_fds[1]);
-    char buffer[4096];
-    for (ssize_t n; (n = read(pipe_fds[0], buffer, sizeof buffer)) > 0;) result.out.append(buffer, std::size_t(n));
-    close(pipe_fds[0]);
+    close(out[1]);
+    close(err[1]);
+    if (!reader_closed) result.out = read_all(out[0]);
+    result.err = read_all(err[0]);
     if (spawned == 0) waitpid(pid, &result.status, 0);
     return result;
 }
@@ -63,6 +76,13 @@ TEST(DebugDemoProgram, PrintsItsFourLinesAndExitsWithZero) {
     const Outcome r = run({program});
     EXPECT_TRUE(exited_with(r, 0)) << "wait status " << r.status;
     EXPECT_EQ(r.out, expected_output);
+    EXPECT_EQ(r.err, "");
+}
+
+TEST(DebugDemoProgram, ClosedPipeIsAFatalFailure) {
+    const Outcome r = run({program}, /*reader_closed=*/true);
+    EXPECT_TRUE(exited_with(r, 101)) << "wait status " << r.status;
+    EXPECT_NE(r.err, "") << "a failure report on standard error";
 }
 
 // One write to descriptor 1 as strace -xx logs it: `write(1, "\x31\x32", 2) = 2`, every byte
