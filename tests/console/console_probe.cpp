@@ -9,6 +9,7 @@
 //   e<n>  write(2) of n bytes
 //   i     write(1) made to fail with EINTR       b  write(1) made to fail with EBADF
 //   z     write(1) made to report 0 bytes         p  a print begins        x  the main sequence ended
+//   a<n>  the line buffer's storage of n bytes allocated
 // Injection modes: eintr (every other write(1) fails with EINTR), short=N (write(1) takes at most
 // N bytes), zero=K (the K-th write(1) reports 0 bytes), ebadf, stderr-eio, no-memory, no-sigpipe,
 // no-mmap, no-mprotect.
@@ -95,6 +96,11 @@ ssize_t probe_write(int descriptor, const void* bytes, std::size_t count) {
     if (descriptor == 2 && injection.stderr_eio) return failing(EIO, "e!");
     log_token("e" + std::to_string(count));
     return ::write(descriptor, bytes, count);
+}
+
+void* probe_allocate(std::size_t size) {
+    log_token("a" + std::to_string(size));
+    return std::malloc(size);
 }
 
 void apply_injection(std::string_view mode) {
@@ -314,6 +320,7 @@ namespace console_probe {
 
 int main(int argc, char** argv) {
     logging = ::fcntl(log_descriptor, F_GETFD) != -1;
+    pexora::detail::system_calls.allocate = &probe_allocate;
     int next = 1;
     for (; next < argc && std::string_view{argv[next]}.starts_with("--inject="); ++next) {
         apply_injection(std::string_view{argv[next]}.substr(9));

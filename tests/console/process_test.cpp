@@ -59,7 +59,7 @@ TEST(ProcessExit, NeverWaitsForAnotherThreadHoldingStdout) {
     EXPECT_TRUE(r.exited);
     EXPECT_EQ(r.exit_status, 0);
     // exit_cleanup could not take the lock, so it left the holder's "held " in the buffer.
-    EXPECT_EQ(r.log, "x ");
+    EXPECT_EQ(r.log, "a1024 x ");
     EXPECT_EQ(r.out, "");
 }
 
@@ -69,7 +69,7 @@ TEST(Print, NestedPrintFromARenderingNeitherBlocksNorFails) {
     EXPECT_EQ(r.err, "");
     // The inner message lands in the outer line at the point where it was printed.
     EXPECT_EQ(r.out, "outer [(inner 42)v]\n");
-    EXPECT_EQ(r.log, "w20 x ");
+    EXPECT_EQ(r.log, "a1024 w20 x ");
 }
 
 TEST(Print, LinesOfSeveralThreadsNeverInterleave) {

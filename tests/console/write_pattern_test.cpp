@@ -106,14 +106,21 @@ TEST(WritePattern, AfterExitCleanupEachPieceIsWrittenAtOnce) {
     const ChildResult r = run_probe({.args = {"after-cleanup"}});
     EXPECT_EQ(r.exit_status, 0);
     // "a" waited in the buffer and is flushed by exit_cleanup; then x, y and z\n go one by one.
-    EXPECT_EQ(r.log, "p w1 c p d1 d1 d2 x ");
+    EXPECT_EQ(r.log, "p a1024 w1 c p d1 d1 d2 x ");
     EXPECT_EQ(r.out, "axyz\n");
+}
+
+TEST(WritePattern, OneAllocationPerRunWhateverIsPrinted) {
+    const ChildResult r = run_probe({.args = {"lines", "50"}});
+    EXPECT_EQ(r.exit_status, 0);
+    EXPECT_EQ(tokens_of(r.log, "a"), "a1024 ");
+    EXPECT_TRUE(r.log.starts_with("p a1024 w7 p w7 ")) << "made by the first print";
 }
 
 TEST(WritePattern, RunPrintingNothingWritesNothing) {
     const ChildResult r = run_probe({.args = {"nothing"}});
     EXPECT_EQ(r.exit_status, 0);
-    EXPECT_EQ(r.log, "x ");
+    EXPECT_EQ(r.log, "x ") << "no buffer allocated, nothing written";
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "");
 }
