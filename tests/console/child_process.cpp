@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <string_view>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -57,6 +58,8 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
 [[noreturn]] void exec_child(const ChildSetup& setup, int in, int out, int err, int log,
                              std::vector<char*>& argv, std::vector<char*>& envp) {
     ::signal(SIGPIPE, SIG_DFL);  // as a freshly started program would have it
+    const rlimit no_core{0, 0};    // several probes abort or fault on purpose
+    ::setrlimit(RLIMIT_CORE, &no_core);
     place(in, 0);
     // In this order no placement overwrites a descriptor still to be placed: every source is
     // above 2, and 3 is filled last, after whatever it held has been placed.

@@ -247,6 +247,12 @@ volatile long recursion_limit = 1L << 40;
 
 void overflow_stack() { std::exit(int(recurse(0))); }
 
+// A fault outside any stack guard: an inaccessible page of its own.
+void fault_elsewhere() {
+    void* page = ::mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    *static_cast<volatile int*>(page) = 1;
+}
+
 bool is_dev_null(int descriptor) {
     struct stat seen{}, null{};
     return ::fstat(descriptor, &seen) == 0 && ::stat("/dev/null", &null) == 0 && seen.st_rdev == null.st_rdev &&
@@ -299,6 +305,7 @@ constexpr Scenario scenarios[] = {
     {"failure-in-report", fail_inside_report},
     {"two-threads-fail", fail_on_two_threads},
     {"overflow", overflow_stack},
+    {"fault", fault_elsewhere},
     {"descriptors", check_descriptors},
     {"nothing", print_nothing},
     {"busy-at-exit", end_while_another_thread_prints},

@@ -225,6 +225,16 @@ TEST(StackOverflow, ReportsTwoLinesAndAborts) {
                          ") has overflowed its stack\nfatal runtime error: stack overflow, aborting\n");
 }
 
+TEST(StackOverflow, OtherFaultsKeepTheirDefaultAction) {
+    if (under_address_sanitizer) {
+        GTEST_SKIP() << "AddressSanitizer handles SIGSEGV itself, so the console layer leaves it alone";
+    }
+    const ChildResult r = run_probe({.args = {"fault"}});
+    EXPECT_FALSE(r.exited);
+    EXPECT_EQ(r.signal, SIGSEGV);
+    EXPECT_EQ(r.err, "");
+}
+
 struct AlternateStackCase {
     int line;
     const char* injection;
