@@ -8,6 +8,8 @@
 #include "fmt/core/format_string.hpp"
 #include "fmt/core/formatter.hpp"
 #include "fmt/core/forms.hpp"
+#include "fmt/core/honoured_options.hpp"
+#include "fmt/core/padding.hpp"
 #include "fmt/core/result.hpp"
 #include "fmt/core/text_sink.hpp"
 #include "fmt/core/utf8.hpp"
