@@ -14,16 +14,21 @@
 
 #include "fmt/core/formatter.hpp"
 #include "fmt/core/forms.hpp"
+#include "fmt/core/honoured_options.hpp"
 
 namespace pexora {
 
+// Both forms honour no placeholder option yet: a format string that gives a double a width,
+// precision or flag does not compile.
 template <>
 struct Display<double> {
+    static constexpr OptionSet honoured_options{};
     static Result fmt(const double& value, Formatter& f);
 };
 
 template <>
 struct Debug<double> {
+    static constexpr OptionSet honoured_options{};
     static Result fmt(const double& value, Formatter& f);
 };
 

@@ -1,0 +1,4 @@
+#pragma once
+
+// The fourteen lines of the display demo, one `print` each.
+void main_sequence();
