@@ -13,10 +13,13 @@
 //
 // A form that declares nothing honours every option. That is the right default for the forms
 // of program types: a display form may ignore its options by design, and a composite debug
-// form hands them on to fields that may honour any of them. Only forms that know exactly what
-// they do (the built-in integer, text and floating-point forms) narrow the set.
+// form hands them on to fields that may honour any of them. Forms that know exactly what they
+// do narrow the set, as the integer forms do (integer_form.hpp); a built-in form that has not
+// declared its set yet accepts everything and ignores what it does not use.
 //
-// The check runs in `format_args` only; hand-built templates are taken as they are.
+// The check runs in `format_args` only, and only on the form a placeholder names: the fields of
+// a composite form are not checked (`{:.2?}` of a pair of integers compiles, and the integers
+// ignore the precision). Hand-built templates are taken as they are.
 
 #include <cstdint>
 
