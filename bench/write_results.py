@@ -54,12 +54,15 @@ def load_medians(path):
     groups = OrderedDict()
     errors = []
     for row in json.load(open(path))["benchmarks"]:
+        parts = row["run_name"].split("/")
+        if len(parts) != 3:
+            continue  # not a comparison row
         if row.get("error_occurred"):
             errors.append((row["run_name"], row.get("error_message", "")))
             continue
         if row.get("aggregate_name") != "median":
             continue
-        case, item, contender = row["run_name"].split("/")
+        case, item, contender = parts
         groups.setdefault((case, item), OrderedDict())[contender] = row
     return groups, errors
 
