@@ -34,8 +34,14 @@ struct ScaledValue {
     }
 };
 
-// A first guess at k, the least with (mant + plus) * 2^exp below 10^k: the upper end lies in
-// [2^(bits - 1), 2^bits), so the guess is k or k - 1.
+// A first guess at k, the least with the upper end (mant + plus) * 2^exp below 10^k (or at it,
+// when the ends are excluded): the upper end lies in [2^(bits - 1), 2^bits), so the guess is k
+// or k - 1. It is never k + 1: that would need an excluded upper end of exactly 10^(k - 1), but
+// an excluded end is an odd multiple 2S + 1 of a power of two with 2^54 < 2S + 1 < 2^55, and no
+// power of five lies in that range (nor is a negative power of ten such a multiple).
+static_assert(11920928955078125ull < (1ull << 54) && 59604644775390625ull > (1ull << 55),
+              "5^23 and 5^24 lie either side of the range of 2S + 1");
+
 int estimate_exponent(const DecodedFloat& value) noexcept {
     const int bits = std::bit_width(value.mant + value.plus) + value.exp;
     return floor_log10_pow2(bits - 1) + 1;

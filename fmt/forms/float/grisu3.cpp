@@ -2,16 +2,20 @@
 // (2010).
 //
 // The value w and the ends of its rounding interval are multiplied by a cached power 10^c into
-// 64-bit fixed point. Each product is within one unit of the exact scaled number, so the true
-// interval contains the "safe" one and lies within the "unsafe" one:
+// 64-bit fixed point (low~, w~, high~). The cached power is within half a unit of 10^c and the
+// product is rounded, so each product lies strictly within one unit of the exact scaled
+// number. Widening by a unit on each side gives the unsafe interval, which surely contains
+// the true one; narrowing by a unit gives the safe interval, which surely lies inside it:
 //
-//        too_low   low~    safe interval    high~   too_high
-//   ------[--------(--]-----------------------[--)--------]------
-//         |<-unit->|                               |<-unit->|
+//     too_low     low~         safe interval                  high~     too_high
+//   -----[---------+---------(-------------------------)---------+---------]-----
+//        |<-unit-->|<-unit-->|                         |<-unit-->|<-unit-->|
 //
-// Digits of too_high are generated until a prefix lies within the unsafe interval; that is
-// the shortest length any candidate can have. The candidate is then moved down towards w and
-// accepted only if no doubt remains about it.
+// and the exact w lies within a unit of w~, which is all that the weeding step knows of it.
+//
+// Digits of too_high are generated until a prefix lies within the unsafe interval; no shorter
+// string lies even there, so none lies in the true interval. The candidate is then moved down
+// towards w and accepted only if no doubt remains about it.
 
 #include "fmt/forms/float/grisu3.hpp"
 
@@ -31,14 +35,15 @@ std::uint64_t multiply_high(std::uint64_t a, std::uint64_t b) noexcept {
     return std::uint64_t((product + (static_cast<unsigned __int128>(1) << 63)) >> 64);
 }
 
-// The scaled interval, as distances below too_high in units of 2^-shift (shift = -target
-// exponent): everything the digit loop and the weeding step need.
+// The binary exponent of the upper end once shifted to 64 significant bits.
 constexpr int normalised_exponent(const DecodedFloat& v) noexcept {
     return v.exp - std::countl_zero(v.mant + v.plus);
 }
 static_assert(normalised_exponent(decode(std::numeric_limits<double>::denorm_min())) == min_normalised_exponent);
 static_assert(normalised_exponent(decode(std::numeric_limits<double>::max())) == max_normalised_exponent);
 
+// The scaled interval, as distances below too_high in units of 2^-shift (shift = -target
+// exponent): everything the digit loop and the weeding step need.
 struct ScaledInterval {
     std::uint64_t too_high;
     std::uint64_t unsafe_width;  // too_high - too_low
