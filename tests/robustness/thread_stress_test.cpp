@@ -39,8 +39,9 @@ std::string read_all(const std::string& path) {
 
 // Runs the printer with standard output and error in temporary files.
 PrinterRun run_printer() {
-    const std::string dir = ::testing::TempDir();
-    const std::string out_path = dir + "stress_out.txt", err_path = dir + "stress_err.txt";
+    // Named by this process, so that builds testing side by side do not share the files.
+    const std::string base = ::testing::TempDir() + "stress_" + std::to_string(getpid());
+    const std::string out_path = base + "_out.txt", err_path = base + "_err.txt";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -55,6 +56,8 @@ PrinterRun run_printer() {
     posix_spawn_file_actions_destroy(&actions);
     run.out = read_all(out_path);
     run.err = read_all(err_path);
+    std::remove(out_path.c_str());
+    std::remove(err_path.c_str());
     return run;
 }
 
