@@ -12,14 +12,55 @@ class Argument {
 public:
     using FormatFn = Result (*)(const void* value, Formatter& f);
 
-    template <Displayable T>
-    [[nodiscard]] static constexpr Argument new_display(const T& value) noexcept {
-        return Argument{&value, &render_display<T>};
+    // Binds `value` with the `fmt` of the form `Form` (a trait template of forms.hpp).
+    template <template <class> class Form, Offers<Form> T>
+    [[nodiscard]] static constexpr Argument new_form(const T& value) noexcept {
+        return Argument{&value, &render<Form, T>};
     }
 
+    template <Displayable T>
+    [[nodiscard]] static constexpr Argument new_display(const T& value) noexcept {
+        return new_form<Display>(value);
+    }
     template <Debuggable T>
     [[nodiscard]] static constexpr Argument new_debug(const T& value) noexcept {
-        return Argument{&value, &render_debug<T>};
+        return new_form<Debug>(value);
+    }
+    template <Offers<LowerHex> T>
+    [[nodiscard]] static constexpr Argument new_lower_hex(const T& value) noexcept {
+        return new_form<LowerHex>(value);
+    }
+    template <Offers<UpperHex> T>
+    [[nodiscard]] static constexpr Argument new_upper_hex(const T& value) noexcept {
+        return new_form<UpperHex>(value);
+    }
+    template <Offers<Octal> T>
+    [[nodiscard]] static constexpr Argument new_octal(const T& value) noexcept {
+        return new_form<Octal>(value);
+    }
+    template <Offers<Binary> T>
+    [[nodiscard]] static constexpr Argument new_binary(const T& value) noexcept {
+        return new_form<Binary>(value);
+    }
+    template <Offers<UpperBinary> T>
+    [[nodiscard]] static constexpr Argument new_upper_binary(const T& value) noexcept {
+        return new_form<UpperBinary>(value);
+    }
+    template <Offers<Character> T>
+    [[nodiscard]] static constexpr Argument new_character(const T& value) noexcept {
+        return new_form<Character>(value);
+    }
+    template <Offers<Pointer> T>
+    [[nodiscard]] static constexpr Argument new_pointer(const T& value) noexcept {
+        return new_form<Pointer>(value);
+    }
+    template <Offers<Exponent> T>
+    [[nodiscard]] static constexpr Argument new_exponent(const T& value) noexcept {
+        return new_form<Exponent>(value);
+    }
+    template <Offers<UpperExponent> T>
+    [[nodiscard]] static constexpr Argument new_upper_exponent(const T& value) noexcept {
+        return new_form<UpperExponent>(value);
     }
 
     // Renders the bound value through `f` in the bound form.
@@ -29,14 +70,9 @@ private:
     constexpr Argument(const void* value, FormatFn formatter) noexcept
         : value_{value}, formatter_{formatter} {}
 
-    template <class T>
-    static Result render_display(const void* value, Formatter& f) {
-        return Display<T>::fmt(*static_cast<const T*>(value), f);
-    }
-
-    template <class T>
-    static Result render_debug(const void* value, Formatter& f) {
-        return Debug<T>::fmt(*static_cast<const T*>(value), f);
+    template <template <class> class Form, class T>
+    static Result render(const void* value, Formatter& f) {
+        return Form<T>::fmt(*static_cast<const T*>(value), f);
     }
 
     const void* value_;

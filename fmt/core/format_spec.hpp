@@ -6,6 +6,8 @@
 //   fill  = any Unicode scalar value but '{' and '}'     align = "<" | ">" | "^"
 //   sign  = "+" | "-"                                    width, precision = decimal, at most 65535
 //   type  = nothing (display) | "?" (debug) | "x?" | "X?" (debug, integers in hexadecimal)
+//         | "x" | "X" | "o" | "b" | "B" (an integer in base 16, 8 or 2) | "c" (an integer as a
+//         character) | "p" (a pointer) | "e" | "E" (scientific notation)
 //
 // Every part lands in `FormattingOptions`; the type picks the form. Reading stops at the first
 // mistake, which is reported as a `FormatStringError` for `format_args` to turn into a message.
@@ -33,7 +35,34 @@ enum class FormatStringError : std::uint8_t {
     missing_precision,
 };
 
-enum class Form : std::uint8_t { display, debug };
+// The form a placeholder renders its argument in; each is one trait template of forms.hpp.
+enum class Form : std::uint8_t {
+    display,
+    debug,
+    lower_hex,
+    upper_hex,
+    octal,
+    binary,
+    upper_binary,
+    character,
+    pointer,
+    exponent,
+    upper_exponent,
+};
+
+inline constexpr std::size_t form_count = std::size_t(Form::upper_exponent) + 1;
+
+// The type letter of each presentation form (the display and debug forms have none).
+struct TypeLetter {
+    char letter;
+    Form form;
+};
+
+inline constexpr TypeLetter type_letters[] = {
+    {'x', Form::lower_hex}, {'X', Form::upper_hex}, {'o', Form::octal},    {'b', Form::binary},
+    {'B', Form::upper_binary}, {'c', Form::character}, {'p', Form::pointer}, {'e', Form::exponent},
+    {'E', Form::upper_exponent},
+};
 
 struct ParsedSpec {
     FormatStringError error = FormatStringError::none;
@@ -124,14 +153,28 @@ constexpr void read_width_and_precision(SpecReader& r) noexcept {
     }
 }
 
+// The presentation form of a one-letter type, if `type` is one.
+[[nodiscard]] constexpr std::optional<Form> presentation_form(std::string_view type) noexcept {
+    if (type.size() != 1) return std::nullopt;
+    for (const TypeLetter& t : type_letters) {
+        if (t.letter == type[0]) return t.form;
+    }
+    return std::nullopt;
+}
+
 // `[type]`: what is left must be one of the types, whole.
 constexpr void read_type(SpecReader& r) noexcept {
     const std::string_view type = r.text.substr(r.at);
     auto& options = r.result.options;
+    if (type.empty()) return;
+    if (const auto form = presentation_form(type)) {
+        r.result.form = *form;
+        return;
+    }
     if (type == "?" || type == "x?" || type == "X?") r.result.form = Form::debug;
     if (type == "x?") options = options.with_debug_lower_hex();
     if (type == "X?") options = options.with_debug_upper_hex();
-    if (!type.empty() && r.result.form != Form::debug) r.fail(FormatStringError::unknown_type);
+    if (r.result.form != Form::debug) r.fail(FormatStringError::unknown_type);
 }
 
 constexpr ParsedSpec read_spec(std::string_view spec) {
@@ -145,7 +188,7 @@ constexpr ParsedSpec read_spec(std::string_view spec) {
 
 // Whether `c` can begin some part of a spec other than a fill.
 [[nodiscard]] constexpr bool begins_a_part(char32_t c) noexcept {
-    constexpr std::string_view starts = "<>^+-#0123456789.?xX";
+    constexpr std::string_view starts = "<>^+-#0123456789.?xXobBcpeE";
     for (const char s : starts) {
         if (c == char32_t(s)) return true;
     }

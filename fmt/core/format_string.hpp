@@ -216,53 +216,98 @@ constexpr bool every_argument_used() {
     return std::all_of(used.begin(), used.begin() + ArgumentCount, [](bool u) { return u; });
 }
 
-template <FixedString S, class... Ts>
-constexpr bool every_form_offered() {
-    constexpr std::array<bool, sizeof...(Ts) + 1> has_display{Displayable<Ts>...};
-    constexpr std::array<bool, sizeof...(Ts) + 1> has_debug{Debuggable<Ts>...};
-    for (const auto& spec : placeholder_specs<S>) {
-        if (spec.argument >= sizeof...(Ts)) continue;
-        const bool offered = spec.form == Form::display ? has_display[spec.argument] : has_debug[spec.argument];
-        if (!offered) return false;
-    }
-    return true;
-}
+// The trait template of each form: `FormTrait<Form::lower_hex>::type<T>` is `LowerHex<T>`.
+template <Form F>
+struct FormTrait;
+template <>
+struct FormTrait<Form::display> { template <class T> using type = Display<T>; };
+template <>
+struct FormTrait<Form::debug> { template <class T> using type = Debug<T>; };
+template <>
+struct FormTrait<Form::lower_hex> { template <class T> using type = LowerHex<T>; };
+template <>
+struct FormTrait<Form::upper_hex> { template <class T> using type = UpperHex<T>; };
+template <>
+struct FormTrait<Form::octal> { template <class T> using type = Octal<T>; };
+template <>
+struct FormTrait<Form::binary> { template <class T> using type = Binary<T>; };
+template <>
+struct FormTrait<Form::upper_binary> { template <class T> using type = UpperBinary<T>; };
+template <>
+struct FormTrait<Form::character> { template <class T> using type = Character<T>; };
+template <>
+struct FormTrait<Form::pointer> { template <class T> using type = Pointer<T>; };
+template <>
+struct FormTrait<Form::exponent> { template <class T> using type = Exponent<T>; };
+template <>
+struct FormTrait<Form::upper_exponent> { template <class T> using type = UpperExponent<T>; };
+
+template <Form F, class T>
+inline constexpr bool offers_form = Offers<T, FormTrait<F>::template type>;
 
 // What the form `F` of `T` honours. A form the type does not offer counts as honouring every
 // option, because that mistake has a message of its own.
 template <Form F, class T>
 constexpr OptionSet form_honours() noexcept {
-    if constexpr (F == Form::display && Displayable<T>) {
-        return honoured_options_of<Display<T>>();
-    } else if constexpr (F == Form::debug && Debuggable<T>) {
-        return honoured_options_of<Debug<T>>();
+    if constexpr (offers_form<F, T>) {
+        return honoured_options_of<typename FormTrait<F>::template type<T>>();
     } else {
         return every_option;
     }
+}
+
+// For one argument type, per form (indexed by `Form`): whether it is offered, what it honours.
+template <class T>
+struct FormsOf {
+    template <std::size_t... F>
+    static constexpr std::array<bool, form_count> offered(std::index_sequence<F...>) noexcept {
+        return {offers_form<Form(F), T>...};
+    }
+    template <std::size_t... F>
+    static constexpr std::array<OptionSet, form_count> honoured(std::index_sequence<F...>) noexcept {
+        return {form_honours<Form(F), T>()...};
+    }
+    static constexpr auto offered_forms = offered(std::make_index_sequence<form_count>{});
+    static constexpr auto honoured_options = honoured(std::make_index_sequence<form_count>{});
+};
+
+// A set of forms, one bit per `Form`.
+using FormSet = std::uint32_t;
+static_assert(form_count <= 32);
+
+[[nodiscard]] constexpr bool contains_form(FormSet set, Form form) noexcept {
+    return (set >> unsigned(form) & 1u) != 0;
+}
+
+// The forms that some placeholder asks of an argument whose type does not offer them.
+template <FixedString S, class... Ts>
+constexpr FormSet forms_missing() {
+    constexpr std::array<std::array<bool, form_count>, sizeof...(Ts) + 1> offered{FormsOf<Ts>::offered_forms...};
+    FormSet missing = 0;
+    for (const auto& spec : placeholder_specs<S>) {
+        if (spec.argument >= sizeof...(Ts)) continue;
+        if (!offered[spec.argument][std::size_t(spec.form)]) missing |= FormSet{1} << unsigned(spec.form);
+    }
+    return missing;
 }
 
 // The options that some placeholder asks of a form that does not honour them; empty when every
 // option makes sense for the argument it is given to.
 template <FixedString S, class... Ts>
 constexpr OptionSet options_out_of_place() {
-    constexpr std::array<OptionSet, sizeof...(Ts) + 1> display{form_honours<Form::display, Ts>()...};
-    constexpr std::array<OptionSet, sizeof...(Ts) + 1> debug{form_honours<Form::debug, Ts>()...};
+    constexpr std::array<std::array<OptionSet, form_count>, sizeof...(Ts) + 1> honoured{
+        FormsOf<Ts>::honoured_options...};
     OptionSet out;
     for (const auto& spec : placeholder_specs<S>) {
         if (spec.argument >= sizeof...(Ts)) continue;
-        const OptionSet honoured = spec.form == Form::display ? display[spec.argument] : debug[spec.argument];
-        out = out | options_asked(spec.options).outside(honoured);
+        out = out | options_asked(spec.options).outside(honoured[spec.argument][std::size_t(spec.form)]);
     }
     return out;
 }
 
 template <Form F, class T>
 constexpr Argument bind_argument(const T& value) noexcept {
-    if constexpr (F == Form::display) {
-        return Argument::new_display(value);
-    } else {
-        return Argument::new_debug(value);
-    }
+    return Argument::new_form<FormTrait<F>::template type>(value);
 }
 
 template <FixedString S, class Values, std::size_t... I>
@@ -294,6 +339,8 @@ private:
 // Binds `values` to the compiled format string. Every mistake is a compile error that says which.
 template <FixedString S, class... Ts>
 [[nodiscard]] constexpr auto format_args(FormatString<S>, const Ts&... values) noexcept {
+    using detail::contains_form;
+    using detail::Form;
     using detail::FormatStringError;
     constexpr detail::FormatShape shape = detail::format_shape<S>;
     static_assert(shape.error != FormatStringError::unmatched_open_brace,
@@ -305,7 +352,8 @@ template <FixedString S, class... Ts>
     static_assert(shape.error != FormatStringError::unknown_type,
                   "format string: unknown type; a placeholder reads {[position][:spec]} with spec "
                   "[[fill]align][sign][#][0][width][.precision][type] and type nothing (display), "
-                  "'?', 'x?' or 'X?' (debug)");
+                  "'?', 'x?' or 'X?' (debug), 'x', 'X', 'o', 'b', 'B' (integer bases), 'c' (character), "
+                  "'p' (pointer), 'e' or 'E' (scientific)");
     static_assert(shape.error != FormatStringError::fill_without_alignment,
                   "format string: a fill character must be followed by an alignment, '<', '>' or '^'");
     static_assert(shape.error != FormatStringError::fill_is_brace,
@@ -319,12 +367,35 @@ template <FixedString S, class... Ts>
     if constexpr (shape.error == FormatStringError::none) {
         constexpr bool positions_exist = shape.placeholders == 0 || shape.largest_position < sizeof...(Ts);
         constexpr bool arguments_used = detail::every_argument_used<S, sizeof...(Ts)>();
-        constexpr bool forms_offered = detail::every_form_offered<S, Ts...>();
+        constexpr detail::FormSet missing = detail::forms_missing<S, Ts...>();
+        constexpr bool forms_offered = missing == 0;
         static_assert(positions_exist, "format string: a placeholder refers to a position with no argument");
         static_assert(arguments_used, "format string: an argument is not used by any placeholder");
-        static_assert(forms_offered,
+        static_assert(!contains_form(missing, Form::display) && !contains_form(missing, Form::debug),
                       "format string: an argument's type does not offer the form its placeholder "
                       "asks for (specialise pexora::Display or pexora::Debug for it)");
+        static_assert(!contains_form(missing, Form::lower_hex),
+                      "format string: an argument's type does not offer the form 'x' (pexora::LowerHex, "
+                      "lower-case hexadecimal); integers offer it");
+        static_assert(!contains_form(missing, Form::upper_hex),
+                      "format string: an argument's type does not offer the form 'X' (pexora::UpperHex, "
+                      "upper-case hexadecimal); integers offer it");
+        static_assert(!contains_form(missing, Form::octal),
+                      "format string: an argument's type does not offer the form 'o' (pexora::Octal); "
+                      "integers offer it");
+        static_assert(!contains_form(missing, Form::binary) && !contains_form(missing, Form::upper_binary),
+                      "format string: an argument's type does not offer the form 'b' or 'B' "
+                      "(pexora::Binary, pexora::UpperBinary); integers offer them");
+        static_assert(!contains_form(missing, Form::character),
+                      "format string: an argument's type does not offer the form 'c' (pexora::Character); "
+                      "integers and characters offer it");
+        static_assert(!contains_form(missing, Form::pointer),
+                      "format string: an argument's type does not offer the form 'p' (pexora::Pointer); "
+                      "object pointers and nullptr offer it");
+        static_assert(!contains_form(missing, Form::exponent) && !contains_form(missing, Form::upper_exponent),
+                      "format string: an argument's type does not offer the form 'e' or 'E' "
+                      "(pexora::Exponent, pexora::UpperExponent: scientific notation of floating-point "
+                      "values)");
         if constexpr (positions_exist && arguments_used && forms_offered) {
             // One message for each option that a form would ignore.
             constexpr OptionSet out_of_place = detail::options_out_of_place<S, Ts...>();

@@ -1,8 +1,11 @@
 #pragma once
 
-// How a value type takes part in formatting: by specialising `Display<T>`, `Debug<T>` or both
-// with a static `fmt(const T&, Formatter&)`. A type that offers no specialisation has no such
-// form, and asking for it is a compile error (the concepts below say which form is missing).
+// How a value type takes part in formatting: by specialising a form's trait template with a
+// static `fmt(const T&, Formatter&)`. `Display<T>` (`{}`) and `Debug<T>` (`{:?}`) are the two
+// forms every kind of value may offer; the presentation types of numbers and pointers are forms
+// of their own (`{:x}` renders through `LowerHex<T>`), so a type offers exactly the forms that
+// make sense for it. A type that offers no specialisation has no such form, and asking for it is
+// a compile error (the concepts below say which form is missing).
 //
 //   template <> struct pexora::Display<Money> {
 //       static pexora::Result fmt(const Money& m, pexora::Formatter& f);
@@ -24,14 +27,40 @@ struct Display;
 template <class T>
 struct Debug;
 
+// The presentation types, one form each: `x`, `X`, `o`, `b`, `B` (an integer in another base),
+// `c` (an integer as the character it codes), `p` (a pointer's address).
 template <class T>
-concept Displayable = requires(const T& value, Formatter& f) {
-    { Display<T>::fmt(value, f) } -> std::same_as<Result>;
+struct LowerHex;
+template <class T>
+struct UpperHex;
+template <class T>
+struct Octal;
+template <class T>
+struct Binary;
+template <class T>
+struct UpperBinary;
+template <class T>
+struct Character;
+template <class T>
+struct Pointer;
+
+// `e` and `E`: a floating-point value in scientific notation. Declared and mapped by the format
+// strings, so that a float form only needs to specialise them to be reachable as `{:e}`.
+template <class T>
+struct Exponent;
+template <class T>
+struct UpperExponent;
+
+// Whether `T` offers the form `Form` (one of the trait templates above): `Offers<int, LowerHex>`.
+template <class T, template <class> class Form>
+concept Offers = requires(const T& value, Formatter& f) {
+    { Form<T>::fmt(value, f) } -> std::same_as<Result>;
 };
 
 template <class T>
-concept Debuggable = requires(const T& value, Formatter& f) {
-    { Debug<T>::fmt(value, f) } -> std::same_as<Result>;
-};
+concept Displayable = Offers<T, Display>;
+
+template <class T>
+concept Debuggable = Offers<T, Debug>;
 
 }  // namespace pexora

@@ -23,19 +23,19 @@ Result write_prefixed_integer(Formatter& f, bool non_negative, std::string_view 
     return f.write_str(text);
 }
 
-Result write_integer_hex(Formatter& f, bool non_negative, std::uint64_t magnitude, bool upper) {
-    const char* const alphabet = upper ? "0123456789ABCDEF" : "0123456789abcdef";
-    char text[max_hex_text];
-    char* const end = text + max_hex_text;
-    char* begin = end;
-    do {
-        *--begin = alphabet[magnitude & 0xF];
-        magnitude >>= 4;
-    } while (magnitude != 0);
-    const std::size_t prefix_length = f.alternate() ? hex_prefix.size() : 0;
+Result write_integer_radix(Formatter& f, bool non_negative, std::uint64_t magnitude, Radix radix,
+                           std::string_view prefix) {
+    char text[max_radix_text];
+    char* const end = text + max_radix_text;
+    char* begin = format_radix(magnitude, radix, end);
+    const std::size_t prefix_length = f.alternate() ? std::min(prefix.size(), max_prefix_length) : 0;
     begin -= prefix_length;
-    std::copy_n(hex_prefix.data(), prefix_length, begin);
+    std::copy_n(prefix.data(), prefix_length, begin);
     return write_prefixed_integer(f, non_negative, std::string_view{begin, std::size_t(end - begin)}, prefix_length);
+}
+
+Result write_integer_hex(Formatter& f, bool non_negative, std::uint64_t magnitude, bool upper) {
+    return write_integer_radix(f, non_negative, magnitude, upper ? upper_hex_radix : lower_hex_radix, hex_prefix);
 }
 
 }  // namespace detail

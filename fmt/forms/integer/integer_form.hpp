@@ -1,12 +1,22 @@
 #pragma once
 
-// Display and debug forms of the integers: decimal text, a "-" before negative values.
+// Display and debug forms of the integers, and their presentation forms in other bases.
+//
+// Every standard integer type from 8 to 64 bits, signed and unsigned, has them (`signed char`
+// and `unsigned char` are numbers; `char`, `char8_t`, `char16_t`, `char32_t`, `wchar_t` and
+// `bool` are not, see character_form.hpp and bool_form.hpp).
+//
+// Display and debug: decimal text, a "-" before negative values. The presentation forms `x`,
+// `X`, `o`, `b`, `B` write the magnitude in base 16 (lower or upper case), 8 or 2 after any
+// "-"; with `#` a prefix goes between the sign and the digits: "0x", "0X", "0" (none for 0,
+// whose digit already reads as octal), "0b", "0B".
 //
 // Options: width, fill and alignment (right by default), `+` (a "+" before non-negative
-// values), `0` (zeros between sign and digits up to the width); the debug form also takes
-// `x?` / `X?` (the magnitude's hexadecimal digits after any "-") and, with them, `#` (a "0x"
-// prefix before the digits and any zeros). With none of width and `+`, the sink calls are
-// the plain ones: `write_char` of "-" for a negative value, then one `write_str`.
+// values), `0` (zeros between sign and prefix on one side and the digits on the other, up to
+// the width); the presentation forms also take `#`; the debug form takes `x?` / `X?` (the
+// magnitude's hexadecimal digits) and, with them, `#` (a "0x" prefix, lower case for both).
+// With none of width and `+`, the sink calls are the plain ones: `write_char` of "-" for a
+// negative value, then one `write_str` of prefix and digits.
 
 #include <concepts>
 #include <cstddef>
@@ -18,6 +28,7 @@
 #include "fmt/core/formatter.hpp"
 #include "fmt/core/honoured_options.hpp"
 #include "fmt/forms/integer/decimal_digits.hpp"
+#include "fmt/forms/integer/radix_digits.hpp"
 
 namespace pexora {
 
@@ -27,10 +38,14 @@ Result write_integer(Formatter& f, bool non_negative, std::string_view digits);
 
 namespace detail {
 
-// The integer types with text forms: the 32- and 64-bit ones, signed and unsigned.
+// The types whose values are characters rather than numbers, though C++ counts them integral.
 template <class T>
-concept FormattedInteger = std::integral<T> && !std::same_as<T, bool> &&
-                           (sizeof(T) == 4 || sizeof(T) == 8);
+concept CharacterType = std::same_as<T, char> || std::same_as<T, wchar_t> || std::same_as<T, char8_t> ||
+                        std::same_as<T, char16_t> || std::same_as<T, char32_t>;
+
+// The integer types with number forms: every integral type but `bool` and the character types.
+template <class T>
+concept FormattedInteger = std::integral<T> && !std::same_as<T, bool> && !CharacterType<T>;
 
 // The magnitude as an unsigned number of the same width, so the most negative value needs
 // no special case.
@@ -40,27 +55,58 @@ constexpr std::make_unsigned_t<T> magnitude(T value) noexcept {
     return value < 0 ? U(0) - U(value) : U(value);
 }
 
+// Narrow magnitudes are widened to 32 bits, so the digit loop exists for two widths only.
+template <FormattedInteger T>
+using DigitWord = std::conditional_t<(sizeof(T) <= 4), std::uint32_t, std::uint64_t>;
+
 template <FormattedInteger T>
 Result format_integer_decimal(T value, Formatter& f) {
-    using U = std::make_unsigned_t<T>;
+    using U = DigitWord<T>;
     char digits[max_decimal_digits<U>];
     char* const end = digits + sizeof digits;
-    const char* const begin = format_decimal(magnitude(value), end);
+    const char* const begin = format_decimal(U(magnitude(value)), end);
     return write_integer(f, value >= 0, std::string_view{begin, std::size_t(end - begin)});
 }
 
-// The alternate form's mark of hexadecimal digits, and the longest hexadecimal text: the
-// prefix and the 16 digits of a 64-bit magnitude.
+// The alternate form's mark of hexadecimal digits in the debug form, and the longest text of
+// a presentation form: a two-character prefix and the 64 digits of a 64-bit binary magnitude.
 inline constexpr std::string_view hex_prefix = "0x";
-inline constexpr std::size_t max_hex_text = hex_prefix.size() + 16;
+inline constexpr std::size_t max_prefix_length = 2;
+inline constexpr std::size_t max_radix_text = max_prefix_length + max_radix_digits;
 
 // `write_integer` for a `text` made of a prefix of `prefix_length` bytes and the digits: the
 // plain form writes them in one `write_str`, a laid-out one puts zeros between the two.
 Result write_prefixed_integer(Formatter& f, bool non_negative, std::string_view text, std::size_t prefix_length);
 
+// Writes the digits of `magnitude` in `radix` after the "-" of a negative value, with `prefix`
+// (at most `max_prefix_length` characters) before the digits under `#`.
+Result write_integer_radix(Formatter& f, bool non_negative, std::uint64_t magnitude, Radix radix,
+                           std::string_view prefix);
+
 // Writes the hexadecimal digits of `magnitude` (upper or lower case) after the "-" of a
-// negative value, with the "0x" prefix under `#`.
+// negative value, with the "0x" prefix under `#`: the debug form under `x?` / `X?`.
 Result write_integer_hex(Formatter& f, bool non_negative, std::uint64_t magnitude, bool upper);
+
+// The prefix `#` puts before the digits of each base.
+inline constexpr std::string_view lower_hex_prefix = "0x";
+inline constexpr std::string_view upper_hex_prefix = "0X";
+inline constexpr std::string_view octal_prefix = "0";
+inline constexpr std::string_view lower_binary_prefix = "0b";
+inline constexpr std::string_view upper_binary_prefix = "0B";
+
+// One presentation form of integers: `Radix` digits with `Prefix` under `#`. Octal's "0"
+// prefix is left out for the value 0, which reads as octal already.
+template <const Radix& R, const std::string_view& Prefix>
+struct RadixForm {
+    static constexpr OptionSet honoured_options{Option::padding, Option::sign_plus, Option::zero_pad,
+                                                Option::alternate};
+    template <FormattedInteger T>
+    static Result fmt(const T& value, Formatter& f) {
+        const std::uint64_t m = magnitude(value);
+        const bool octal_zero = R.bits_per_digit == 3 && m == 0;
+        return write_integer_radix(f, value >= 0, m, R, octal_zero ? std::string_view{} : Prefix);
+    }
+};
 
 }  // namespace detail
 
@@ -82,5 +128,21 @@ struct Debug<T> {
         return detail::format_integer_decimal(value, f);
     }
 };
+
+template <detail::FormattedInteger T>
+struct LowerHex<T> : detail::RadixForm<detail::lower_hex_radix, detail::lower_hex_prefix> {};
+
+template <detail::FormattedInteger T>
+struct UpperHex<T> : detail::RadixForm<detail::upper_hex_radix, detail::upper_hex_prefix> {};
+
+template <detail::FormattedInteger T>
+struct Octal<T> : detail::RadixForm<detail::octal_radix, detail::octal_prefix> {};
+
+template <detail::FormattedInteger T>
+struct Binary<T> : detail::RadixForm<detail::binary_radix, detail::lower_binary_prefix> {};
+
+// Binary digits with the "0B" prefix under `#`.
+template <detail::FormattedInteger T>
+struct UpperBinary<T> : detail::RadixForm<detail::binary_radix, detail::upper_binary_prefix> {};
 
 }  // namespace pexora

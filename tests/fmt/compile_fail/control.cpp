@@ -33,3 +33,19 @@ pexora::Result control(pexora::TextSink& sink) {
                            "{3:-^9.2} {0:<} {1:+0} {0:#?}\n"_fmt,
                            a, b, label, text));
 }
+
+// Every presentation form on a type that offers it, with the options each honours.
+pexora::Result presentation_control(pexora::TextSink& sink) {
+    const int number = -42;
+    const unsigned char byte = 200;
+    const char letter = 'a';
+    const char32_t arrow = U'\u2192';
+    const bool flag = true;
+    const void* const address = &number;
+    const int* const typed_address = &number;
+    void (*const function)() = nullptr;
+    (void)function;
+    return write(sink, pexora::format_args("{0:x} {0:#X} {0:+#o} {0:#010b} {0:<9B} {1:c} {2:?} {2:c} {3:>3} "
+                                           "{4:^7?} {5:p} {6:018p} {7:p} {1:x}\n"_fmt,
+                                           number, byte, letter, arrow, flag, address, typed_address, nullptr));
+}

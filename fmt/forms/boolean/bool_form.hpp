@@ -1,0 +1,24 @@
+#pragma once
+
+// Display and debug forms of `bool`: "true" or "false", padded as a text (left-aligned by
+// default). With no width, one `write_str` of the word.
+
+#include "fmt/core/forms.hpp"
+#include "fmt/core/formatter.hpp"
+#include "fmt/core/honoured_options.hpp"
+
+namespace pexora {
+
+template <>
+struct Display<bool> {
+    static constexpr OptionSet honoured_options{Option::padding};
+    static Result fmt(const bool& value, Formatter& f) { return f.pad(value ? "true" : "false"); }
+};
+
+template <>
+struct Debug<bool> {
+    static constexpr OptionSet honoured_options{Option::padding};
+    static Result fmt(const bool& value, Formatter& f) { return Display<bool>::fmt(value, f); }
+};
+
+}  // namespace pexora

@@ -1,0 +1,12 @@
+// expect: has no alternate form
+#include <string_view>
+
+#include "fmt/fmt.hpp"
+
+using namespace pexora::literals;
+
+const char32_t value = U'a';
+
+pexora::Result failing(pexora::TextSink& sink) {
+    return write(sink, pexora::format_args("{:#}"_fmt, value));
+}

@@ -1,0 +1,12 @@
+// expect: does not offer the form 'c'
+#include <string_view>
+
+#include "fmt/fmt.hpp"
+
+using namespace pexora::literals;
+
+const double value = 65.0;
+
+pexora::Result failing(pexora::TextSink& sink) {
+    return write(sink, pexora::format_args("{:c}"_fmt, value));
+}

@@ -1,0 +1,13 @@
+// expect: does not offer the form its placeholder asks for
+#include <string_view>
+
+#include "fmt/fmt.hpp"
+
+using namespace pexora::literals;
+
+const int target = 0;
+const int* const value = &target;
+
+pexora::Result failing(pexora::TextSink& sink) {
+    return write(sink, pexora::format_args("{}"_fmt, value));
+}

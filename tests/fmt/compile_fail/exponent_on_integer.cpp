@@ -1,0 +1,12 @@
+// expect: does not offer the form 'e' or 'E'
+#include <string_view>
+
+#include "fmt/fmt.hpp"
+
+using namespace pexora::literals;
+
+const int value = 1;
+
+pexora::Result failing(pexora::TextSink& sink) {
+    return write(sink, pexora::format_args("{:E}"_fmt, value));
+}

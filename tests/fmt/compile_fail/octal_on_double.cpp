@@ -1,0 +1,12 @@
+// expect: does not offer the form 'o'
+#include <string_view>
+
+#include "fmt/fmt.hpp"
+
+using namespace pexora::literals;
+
+const double value = 1.5;
+
+pexora::Result failing(pexora::TextSink& sink) {
+    return write(sink, pexora::format_args("{:o}"_fmt, value));
+}

@@ -1,0 +1,13 @@
+// expect: does not offer the form 'p'
+#include <string_view>
+
+#include "fmt/fmt.hpp"
+
+using namespace pexora::literals;
+
+void some_function() {}
+void (*const value)() = &some_function;
+
+pexora::Result failing(pexora::TextSink& sink) {
+    return write(sink, pexora::format_args("{:p}"_fmt, value));
+}
