@@ -5,6 +5,7 @@
 
 #include "fmt/core/arguments.hpp"
 #include "fmt/core/debug_builders.hpp"
+#include "fmt/core/debug_collections.hpp"
 #include "fmt/core/format_string.hpp"
 #include "fmt/core/formatter.hpp"
 #include "fmt/core/forms.hpp"
@@ -15,6 +16,8 @@
 #include "fmt/core/utf8.hpp"
 #include "fmt/forms/boolean/bool_form.hpp"
 #include "fmt/forms/character/character_form.hpp"
+#include "fmt/forms/container/container_forms.hpp"
+#include "fmt/forms/container/tuple_forms.hpp"
 #include "fmt/forms/float/float_form.hpp"
 #include "fmt/forms/integer/integer_form.hpp"
 #include "fmt/forms/message_form.hpp"

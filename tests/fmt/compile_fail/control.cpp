@@ -1,5 +1,7 @@
 // The positive control: a well-formed use of every construct the failing cases get wrong.
+#include <map>
 #include <string_view>
+#include <vector>
 
 #include "fmt/fmt.hpp"
 
@@ -48,4 +50,11 @@ pexora::Result presentation_control(pexora::TextSink& sink) {
     return write(sink, pexora::format_args("{0:x} {0:#X} {0:+#o} {0:#010b} {0:<9B} {1:c} {2:?} {2:c} {3:>3} "
                                            "{4:^7?} {5:p} {6:018p} {7:p} {1:x}\n"_fmt,
                                            number, byte, letter, arrow, flag, address, typed_address, nullptr));
+}
+
+// Collections of types with debug forms, in both layouts.
+pexora::Result collection_control(pexora::TextSink& sink) {
+    const std::vector<int> list{1, 2};
+    const std::map<std::string_view, std::vector<int>> map{{"a", {1}}};
+    return write(sink, pexora::format_args("{:?} {:#?} {0:>4x?}\n"_fmt, list, map));
 }

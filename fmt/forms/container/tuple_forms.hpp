@@ -1,0 +1,36 @@
+#pragma once
+
+// Debug forms of std::pair and std::tuple: the fields between parentheses with no name,
+// through `debug_tuple`: (1, "a"). A tuple of one field keeps the comma that tells it from a
+// parenthesised value, (1,), and the empty tuple is (). No display form.
+
+#include <span>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+#include "fmt/core/debug_builders.hpp"
+#include "fmt/core/forms.hpp"
+#include "fmt/core/formatter.hpp"
+
+namespace pexora {
+
+template <class A, class B>
+    requires Debuggable<std::remove_cvref_t<A>> && Debuggable<std::remove_cvref_t<B>>
+struct Debug<std::pair<A, B>> {
+    static Result fmt(const std::pair<A, B>& pair, Formatter& f) { return debug_tuple(f, "", pair.first, pair.second); }
+};
+
+template <class... Ts>
+    requires(Debuggable<std::remove_cvref_t<Ts>> && ...)
+struct Debug<std::tuple<Ts...>> {
+    static Result fmt(const std::tuple<Ts...>& tuple, Formatter& f) {
+        if constexpr (sizeof...(Ts) == 0) {
+            return debug_tuple(f, "", std::span<const Argument>{});
+        } else {
+            return std::apply([&](const auto&... fields) { return debug_tuple(f, "", fields...); }, tuple);
+        }
+    }
+};
+
+}  // namespace pexora

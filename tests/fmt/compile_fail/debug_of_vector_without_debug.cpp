@@ -1,0 +1,13 @@
+// expect: does not offer the form its placeholder asks for
+#include <vector>
+
+#include "fmt/fmt.hpp"
+
+using namespace pexora::literals;
+
+struct NoForms {};
+const std::vector<NoForms> value(2);
+
+pexora::Result failing(pexora::TextSink& sink) {
+    return write(sink, pexora::format_args("{:?}"_fmt, value));
+}
