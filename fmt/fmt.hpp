@@ -4,6 +4,8 @@
 // forms, compiled format strings and the text forms of the built-in types.
 
 #include "fmt/core/arguments.hpp"
+#include "fmt/core/buffer_format.hpp"
+#include "fmt/core/counting_sink.hpp"
 #include "fmt/core/debug_builders.hpp"
 #include "fmt/core/debug_collections.hpp"
 #include "fmt/core/format_string.hpp"
@@ -12,6 +14,7 @@
 #include "fmt/core/honoured_options.hpp"
 #include "fmt/core/padding.hpp"
 #include "fmt/core/result.hpp"
+#include "fmt/core/string_format.hpp"
 #include "fmt/core/text_sink.hpp"
 #include "fmt/core/utf8.hpp"
 #include "fmt/forms/boolean/bool_form.hpp"
@@ -22,5 +25,6 @@
 #include "fmt/forms/integer/integer_form.hpp"
 #include "fmt/forms/message_form.hpp"
 #include "fmt/forms/pointer/pointer_form.hpp"
+#include "fmt/forms/text/c_string_forms.hpp"
 #include "fmt/forms/text/text_debug_form.hpp"
 #include "fmt/forms/text/text_form.hpp"

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "fmt/core/padding.hpp"
 #include "fmt/forms/text/escape_char.hpp"
 #include "fmt/forms/text/utf8_decode.hpp"
 
@@ -32,27 +33,53 @@ std::size_t skip_plain_ascii(std::string_view text, std::size_t i) noexcept {
     return i;
 }
 
-}  // namespace
-
-Result Debug<std::string_view>::fmt(std::string_view text, Formatter& f) {
+// Hands `emit` the pieces between the quotes in order: each run of characters that stand for
+// themselves (a slice of `text`, empty when two escapes touch or at either end next to one)
+// and each escape sequence. Writing and counting share this walk, so the width is counted over
+// exactly what is written. Stops at the first failure of `emit` and yields it.
+template <class Emit>
+Result walk_escaped(std::string_view text, Emit&& emit) {
     // The bytes [run_start, i) stand for themselves and leave together as one slice.
     const auto run = [&](std::size_t run_start, std::size_t i) {
         return std::string_view{text.data() + run_start, i - run_start};
     };
-    if (!f.write_char(U'"')) return FormatError{};
     std::size_t run_start = 0;
     std::size_t i = skip_plain_ascii(text, 0);
     while (i < text.size()) {
         const detail::DecodedChar c = detail::decode_utf8(text, i);
         const EscapedChar escaped = escape_char(c.value, escape_grapheme_extend, escape_apostrophe, escape_double_quote);
         if (escaped.is_escaped()) {
-            if (!f.write_str(run(run_start, i)) || !f.write_str(escaped.sequence())) return FormatError{};
+            if (!emit(run(run_start, i)) || !emit(escaped.sequence())) return FormatError{};
             run_start = i + c.length;
         }
         i = skip_plain_ascii(text, i + c.length);
     }
-    if (!f.write_str(run(run_start, text.size()))) return FormatError{};
+    return emit(run(run_start, text.size()));
+}
+
+Result write_quoted(std::string_view text, Formatter& f) {
+    if (!f.write_char(U'"')) return FormatError{};
+    if (!walk_escaped(text, [&](std::string_view piece) { return f.write_str(piece); })) return FormatError{};
     return f.write_char(U'"');
+}
+
+// The scalar values `write_quoted` writes for `text`: two quotes, the runs and the escapes.
+std::size_t quoted_length(std::string_view text) noexcept {
+    std::size_t length = 2;
+    const auto count = [&](std::string_view piece) {
+        length += detail::scalar_count(piece);
+        return success;
+    };
+    (void)walk_escaped(text, count);  // counting never fails
+    return length;
+}
+
+}  // namespace
+
+Result Debug<std::string_view>::fmt(std::string_view text, Formatter& f) {
+    if (const auto precision = f.precision()) text = detail::scalar_prefix(text, *precision);
+    if (!f.width()) return write_quoted(text, f);
+    return pad_around(f, quoted_length(text), Alignment::left, [&] { return write_quoted(text, f); });
 }
 
 }  // namespace pexora
