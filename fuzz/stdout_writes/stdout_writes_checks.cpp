@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/line_buffer.hpp"
+#include "console/recursive_lock.hpp"
 #include "console/stdout_handle.hpp"
 #include "console/stdout_sink.hpp"
 #include "console/system_calls.hpp"
@@ -167,6 +168,23 @@ std::string check_nothing_lost(const Case& c, const Observation& seen, std::stri
     return {};
 }
 
+// Hands every piece to a new handle's sink and to the model; yields what first differed.
+std::string write_pieces(const Case& c, detail::StdoutHandle& handle, WritePatternModel& model) {
+    if (!handle.lock.lock()) return "the lock of a new handle could not be taken";
+    const detail::RecursiveLockHold hold{handle.lock};
+    detail::StdoutSink sink{handle};
+    for (std::size_t i = 0; i < c.pieces.size(); ++i) {
+        const std::string& piece = c.pieces[i];
+        const Result r = c.as_char[i] ? sink.write_char(decode_utf8_strict(piece).value) : sink.write_str(piece);
+        const std::optional<ModelError> seen = as_model_error({r.is_error(), sink.error()});
+        const ModelResult expected = model.write_piece(piece);
+        if (r.is_error() != expected.has_value() || seen != expected) {
+            return "piece " + std::to_string(i) + ": " + describe(seen) + " where the model gives " + describe(expected);
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string check_stdout_writes(std::span<const std::uint8_t> input) {
@@ -175,25 +193,12 @@ std::string check_stdout_writes(std::span<const std::uint8_t> input) {
     WritePatternModel model{c.capacity, c.script};
     detail::StdoutHandle handle{c.capacity};
     const std::string_view storage{handle.buffer.pending().data(), c.capacity};
-    std::string pending;
     {
         const SeamSwap swap{seen};
-        if (!handle.lock.lock()) return "the lock of a new handle could not be taken";
-        detail::StdoutSink sink{handle};
-        for (std::size_t i = 0; i < c.pieces.size(); ++i) {
-            const std::string& piece = c.pieces[i];
-            const Result r = c.as_char[i] ? sink.write_char(decode_utf8_strict(piece).value) : sink.write_str(piece);
-            const PieceOutcome outcome{r.is_error(), sink.error()};
-            const ModelResult expected = model.write_piece(piece);
-            if (r.is_error() != expected.has_value() || as_model_error(outcome) != expected) {
-                return "piece " + std::to_string(i) + ": " + describe(as_model_error(outcome)) + " where the model gives " +
-                       describe(expected);
-            }
-        }
-        handle.lock.unlock();
-        pending = std::string(handle.buffer.pending());
+        if (std::string bad = write_pieces(c, handle, model); !bad.empty()) return bad;
     }
     if (std::string bad = compare_writes(seen, model, storage); !bad.empty()) return bad;
+    const std::string_view pending = handle.buffer.pending();
     if (pending != model.buffer) return "the bytes left waiting differ from the model's";
     return c.script.has_faults() ? std::string{} : check_nothing_lost(c, seen, pending);
 }
