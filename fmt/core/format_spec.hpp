@@ -82,7 +82,7 @@ inline constexpr std::uint32_t max_count = 0xFFFF;
     }
 }
 
-// A cursor over the spec; each reading step takes its part when it is there.
+// A cursor over a format spec; each reading step takes its part when it is there.
 struct SpecReader {
     std::string_view text;
     std::size_t at = 0;

@@ -76,7 +76,7 @@ constexpr bool every_spec_reads_as_built() {
 static_assert(every_spec_reads_as_built());
 
 TEST(FormatSpec, EachSpecReadsAsTheBuilderMakesIt) {
-    // Also at run time, so that a failure names the spec.
+    // Also at run time, so that a failure names the format spec.
     for (const SpecCase& c : spec_cases) {
         const auto parsed = parse_spec(c.spec);
         EXPECT_EQ(parsed.error, FormatStringError::none) << c.spec;
