@@ -1,0 +1,30 @@
+#pragma once
+
+// Formatting into a new std::string: `format`, the one entry point of the library that
+// allocates. It allocates once, a string of exactly the text's length (none at all for a text
+// short enough for the string's inline storage).
+
+#include <cstddef>
+#include <string>
+
+#include "fmt/core/arguments.hpp"
+#include "fmt/core/format_string.hpp"
+
+namespace pexora {
+
+// Up to this many bytes, a text is rendered once, into a stack area, and copied into the string.
+inline constexpr std::size_t format_stack_area = 256;
+
+// The text of `message`. The string is sized once, by counting: the first rendering goes into
+// a `format_stack_area`-byte stack area and counts every byte, also those that do not fit; a
+// text that fitted is copied from there, a longer one is rendered a second time straight into
+// a string of the counted length. Should a rendering operation fail on its own, the string
+// holds the text written before the failure (`format_to` and `write` report such a failure).
+[[nodiscard]] std::string format(const Arguments& message);
+
+template <FixedString S, class... Ts>
+[[nodiscard]] std::string format(FormatString<S> format_string, const Ts&... values) {
+    return format(format_args(format_string, values...).message());
+}
+
+}  // namespace pexora
