@@ -1,5 +1,6 @@
 // The positive control: a well-formed use of every construct the failing cases get wrong.
 #include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -57,4 +58,15 @@ pexora::Result collection_control(pexora::TextSink& sink) {
     const std::vector<int> list{1, 2};
     const std::map<std::string_view, std::vector<int>> map{{"a", {1}}};
     return write(sink, pexora::format_args("{:?} {:#?} {0:>4x?}\n"_fmt, list, map));
+}
+
+// Both forms of every text type with the options they honour.
+pexora::Result text_control(pexora::TextSink& sink) {
+    const std::string_view view = "view";
+    const std::string owned = "owned";
+    const char* const c_text = "c text";
+    char buffer[] = "buffer";
+    char* const mutable_text = buffer;
+    return write(sink, pexora::format_args("{0:>8.2?} {1:\u2192^9?} {2:.3?} {3:<7?} {4:*>6.1} {4:?}\n"_fmt, view,
+                                           owned, c_text, mutable_text, "array"));
 }

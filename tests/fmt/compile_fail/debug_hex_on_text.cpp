@@ -1,0 +1,13 @@
+// expect: writes no hexadecimal digits
+#include <string>
+#include <string_view>
+
+#include "fmt/fmt.hpp"
+
+using namespace pexora::literals;
+
+const std::string_view value = "text";
+
+pexora::Result failing(pexora::TextSink& sink) {
+    return write(sink, pexora::format_args("{:x?}"_fmt, value));
+}

@@ -1,0 +1,13 @@
+// expect: whose form is not a number
+#include <string>
+#include <string_view>
+
+#include "fmt/fmt.hpp"
+
+using namespace pexora::literals;
+
+const char* const value = "text";
+
+pexora::Result failing(pexora::TextSink& sink) {
+    return write(sink, pexora::format_args("{:05}"_fmt, value));
+}
