@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,6 +83,35 @@ TEST(PaddedTextDebugForm, StopsAtTheFailingCall) {
     expect_clean_stops("\u00e9\u200d\"", defaults.with_width(40).with_align(Alignment::right).with_fill(U'\u00e9'));
     expect_clean_stops("x\ty", defaults.with_width(37));
     expect_clean_stops("long \\ text", defaults.with_width(20).with_precision(6));
+}
+
+std::size_t scalar_values(std::string_view text) {
+    const auto starts_a_character = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; };
+    return std::size_t(std::count_if(text.begin(), text.end(), starts_a_character));
+}
+
+// The counting pass and the writing pass walk the same runs and escapes: for any bytes (valid
+// UTF-8 or not), the padded output is the unpadded one with exactly enough fill around it.
+TEST(PaddedTextDebugForm, CountAgreesWithWhatIsWritten) {
+    constexpr unsigned seed = 20250117;
+    std::mt19937 rng{seed};
+    for (int round = 0; round < 20000; ++round) {
+        std::string text(rng() % 12, '\0');
+        for (char& byte : text) byte = char(rng() % 4 == 0 ? rng() % 0x80 : rng());
+        const auto width = std::uint16_t(rng() % 40);
+        const FormattingOptions options = defaults.with_width(width).with_align(Alignment::right).with_fill(U'\u2192');
+        RecordingSink plain_sink;
+        Formatter plain{plain_sink};
+        ASSERT_TRUE(Debug<std::string_view>::fmt(text, plain));
+        RecordingSink padded_sink;
+        Formatter padded{padded_sink, options};
+        ASSERT_TRUE(Debug<std::string_view>::fmt(text, padded));
+        const std::string body = plain_sink.text();
+        const std::size_t fill = width > scalar_values(body) ? width - scalar_values(body) : 0;
+        std::string expected;
+        for (std::size_t i = 0; i < fill; ++i) expected += "\u2192";
+        ASSERT_EQ(padded_sink.text(), expected + body) << "seed " << seed << ", round " << round;
+    }
 }
 
 }  // namespace

@@ -56,7 +56,9 @@ struct Debug<const char*> {
 template <>
 struct Debug<char*> {
     static constexpr OptionSet honoured_options = detail::text_options;
-    static Result fmt(char* const& text, Formatter& f) { return detail::fmt_c_string<Debug<std::string_view>>(text, f); }
+    static Result fmt(char* const& text, Formatter& f) {
+        return detail::fmt_c_string<Debug<std::string_view>>(text, f);
+    }
 };
 
 }  // namespace pexora
