@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
+#include <random>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -133,6 +135,50 @@ TEST(PresentationForms, FailingSinkStopsAfterTheSign) {
     testing::RecordingSink sink{1};
     EXPECT_FALSE(write(sink, format_args("{:#x}"_fmt, -1)));
     EXPECT_EQ(sink.calls, (Calls{"char:-"}));
+}
+
+// The C library's conversions of the magnitude, with the sign put in front by hand.
+template <class T>
+std::string reference(T value, const char* conversion) {
+    const bool negative = value < 0;
+    const auto magnitude = static_cast<unsigned long long>(
+        negative ? 0ull - static_cast<unsigned long long>(static_cast<long long>(value)) : static_cast<unsigned long long>(value));
+    char text[80];
+    std::snprintf(text, sizeof text, conversion, magnitude);
+    return (negative ? "-" : "") + std::string(text);
+}
+
+template <class T>
+void compare_with_reference(std::mt19937_64& random) {
+    std::vector<T> values{std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), T(0), T(1), T(T(0) - T(1))};
+    for (int i = 0; i < 2000; ++i) values.push_back(static_cast<T>(random()));
+    for (const T value : values) {
+        EXPECT_EQ(show("{}"_fmt, value), reference(value, "%llu")) << +value;
+        EXPECT_EQ(show("{:x}"_fmt, value), reference(value, "%llx")) << +value;
+        if (value != 0) {
+            EXPECT_EQ(show("{:#X}"_fmt, value), reference(value, "%#llX")) << +value;
+        }
+        EXPECT_EQ(show("{:o}"_fmt, value), reference(value, "%llo")) << +value;
+        EXPECT_EQ(show("{:#o}"_fmt, value), reference(value, "%#llo")) << +value;
+    }
+}
+
+// Every integer type against the C library, at its extremes and on random values. (The
+// alternate "%#X" writes no prefix for 0, where `#X` writes "0X0"; 0 is left out of that row.)
+TEST(PresentationForms, AgreeWithTheCLibrary) {
+    constexpr std::uint64_t seed = 20261222;
+    std::mt19937_64 random{seed};
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    compare_with_reference<signed char>(random);
+    compare_with_reference<unsigned char>(random);
+    compare_with_reference<short>(random);
+    compare_with_reference<unsigned short>(random);
+    compare_with_reference<int>(random);
+    compare_with_reference<unsigned>(random);
+    compare_with_reference<long>(random);
+    compare_with_reference<unsigned long>(random);
+    compare_with_reference<long long>(random);
+    compare_with_reference<unsigned long long>(random);
 }
 
 TEST(Bool, WordsPaddedAsTexts) {
