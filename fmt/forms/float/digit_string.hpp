@@ -9,7 +9,7 @@
 
 namespace pexora::detail {
 
-// 17 significant digits always suffice to single out a binary64 value.
+// 17 significant digits always suffice to single out a binary64 value (9 a binary32 one).
 inline constexpr std::size_t max_shortest_digits = 17;
 
 struct DigitString {

@@ -41,6 +41,11 @@ struct ScaledValue {
 // power of five lies in that range (nor is a negative power of ten such a multiple).
 static_assert(11920928955078125ull < (1ull << 54) && 59604644775390625ull > (1ull << 55),
               "5^23 and 5^24 lie either side of the range of 2S + 1");
+// For binary32, 2^25 < 2S + 1 < 2^26 holds the one power 5^11, but 5^11 = 2S + 1 needs an even S,
+// and then the ends are included.
+static_assert(48828125ull > (1ull << 25) && 48828125ull < (1ull << 26) && (48828125ull - 1) / 2 % 2 == 0 &&
+                  244140625ull > (1ull << 26) && 9765625ull < (1ull << 25),
+              "5^11 is the only power of five in binary32's range of 2S + 1, and its S is even");
 
 int estimate_exponent(const DecodedFloat& value) noexcept {
     const int bits = std::bit_width(value.mant + value.plus) + value.exp;

@@ -9,7 +9,7 @@ namespace pexora::detail {
 
 // Yields the shortest digit string inside the rounding interval of `value` (its ends counting
 // only when `value.inclusive`), nearest to the value, and of two equally near the larger.
-// Never fails; needs a value decoded from a finite non-zero binary64.
+// Never fails; needs a value decoded from a finite non-zero binary64 or binary32.
 [[nodiscard]] DigitString dragon4_shortest(const DecodedFloat& value) noexcept;
 
 }  // namespace pexora::detail

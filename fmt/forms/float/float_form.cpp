@@ -2,10 +2,13 @@
 
 #include <string_view>
 
+#include "fmt/forms/float/binary32.hpp"
 #include "fmt/forms/float/binary64.hpp"
 #include "fmt/forms/float/digit_string.hpp"
 #include "fmt/forms/float/formatted_number.hpp"
 #include "fmt/forms/float/number_layout.hpp"
+#include "fmt/forms/float/padded_number.hpp"
+#include "fmt/forms/float/precise_notation.hpp"
 #include "fmt/forms/float/shortest_digits.hpp"
 
 namespace pexora {
@@ -13,15 +16,23 @@ namespace {
 
 using detail::FloatClass;
 using detail::FormattedNumber;
+using detail::MarkerCase;
 using detail::NumberPart;
 
-// From here on the debug form uses scientific notation. 1e-4 is not a binary64 value; the
-// nearest one lies just above it, yet no binary64 value lies between the two, so comparing
+// From here on the binary64 debug form uses scientific notation. 1e-4 is not a binary64 value;
+// the nearest one lies just above it, yet no binary64 value lies between the two, so comparing
 // with it answers as comparing with 1e-4 would.
 constexpr double scientific_at_or_above = 1e16;
 constexpr double scientific_below = 1e-4;
 
-std::string_view sign_text(double value, FloatClass c) noexcept {
+// The same bounds for binary32, applied to the shortest digits 0.d1...dn * 10^k rather than to
+// the value: no binary32 value is 1e-4, and the nearest lies below it, yet its digits read
+// 0.0001 as the binary64 one's do. Decimal notation holds 1e-4 <= 0.d1...dn * 10^k < 1e16.
+constexpr int least_decimal_exponent = -3;
+constexpr int greatest_decimal_exponent = 16;
+
+template <class T>
+std::string_view sign_text(T value, FloatClass c) noexcept {
     return c != FloatClass::nan && detail::sign_bit(value) ? "-" : "";
 }
 
@@ -30,57 +41,114 @@ bool uses_scientific(double value) noexcept {
     return magnitude >= scientific_at_or_above || (magnitude != 0 && magnitude < scientific_below);
 }
 
+bool uses_scientific(const detail::DigitString& digits) noexcept {
+    return digits.exponent < least_decimal_exponent || digits.exponent > greatest_decimal_exponent;
+}
+
 // A value written as one or two constant texts: NaN, inf, 0 and 0.0.
-Result write_constant(Formatter& f, std::string_view sign, std::string_view text, std::uint64_t zeros = 0) {
+Result write_constant(Formatter& f, std::string_view sign, FloatClass c, std::string_view text,
+                      std::uint64_t zeros = 0) {
     FormattedNumber number{sign};
     number.push(NumberPart::literal(text));
     if (zeros > 0) number.push(NumberPart::zero_run(zeros));
-    return detail::write_number(f, number);
+    return detail::write_padded(f, number, c);
 }
 
-// A finite non-zero value in decimal notation with at least `min_fraction_digits` fraction digits.
-Result write_decimal(Formatter& f, std::string_view sign, double value, std::size_t min_fraction_digits) {
-    const detail::DigitString digits = detail::shortest_digits(detail::decode(value));
+// A finite non-zero value's shortest digits in decimal notation with at least
+// `min_fraction_digits` fraction digits.
+Result write_decimal(Formatter& f, std::string_view sign, const detail::DigitString& digits,
+                     std::size_t min_fraction_digits) {
     FormattedNumber number{sign};
     detail::decimal_layout(digits.view(), digits.exponent, min_fraction_digits, number);
-    return detail::write_number(f, number);
+    return detail::write_padded(f, number, FloatClass::normal);
 }
 
-Result write_scientific(Formatter& f, std::string_view sign, double value) {
-    const detail::DigitString digits = detail::shortest_digits(detail::decode(value));
+Result write_scientific(Formatter& f, std::string_view sign, const detail::DigitString& digits,
+                        MarkerCase marker = MarkerCase::lower) {
     FormattedNumber number{sign};
-    detail::exponent_layout(digits.view(), digits.exponent, number);
-    return detail::write_number(f, number);
+    detail::exponent_layout(digits.view(), digits.exponent, number, marker);
+    return detail::write_padded(f, number, FloatClass::normal);
+}
+
+template <class T>
+detail::ExactValue exact_value(T value, FloatClass c) noexcept {
+    if (c == FloatClass::zero) return {0, 0};
+    const detail::DecodedFloat d = detail::decode(value);
+    return {d.mant, d.exp};
+}
+
+// NaN and the infinities under every form and precision: "NaN", "inf" ("NAN", "INF" for `E`).
+Result write_non_finite(Formatter& f, std::string_view sign, FloatClass c, MarkerCase marker) {
+    const bool upper = marker == MarkerCase::upper;
+    if (c == FloatClass::nan) return write_constant(f, sign, c, upper ? "NAN" : "NaN");
+    return write_constant(f, sign, c, upper ? "INF" : "inf");
+}
+
+constexpr bool is_finite(FloatClass c) noexcept { return c != FloatClass::nan && c != FloatClass::infinite; }
+
+// The display form, and the debug form under a precision.
+template <class T>
+Result display(T value, Formatter& f) {
+    const FloatClass c = detail::classify(value);
+    const std::string_view sign = sign_text(value, c);
+    if (!is_finite(c)) return write_non_finite(f, sign, c, MarkerCase::lower);
+    if (const auto precision = f.precision()) return detail::write_fixed(f, sign, exact_value(value, c), *precision);
+    if (c == FloatClass::zero) return write_constant(f, sign, c, "0");
+    return write_decimal(f, sign, detail::shortest_digits(detail::decode(value)), 0);
+}
+
+template <class T>
+Result exponent_form(T value, Formatter& f, MarkerCase marker) {
+    const FloatClass c = detail::classify(value);
+    const std::string_view sign = sign_text(value, c);
+    if (!is_finite(c)) return write_non_finite(f, sign, c, marker);
+    if (const auto precision = f.precision()) {
+        return detail::write_scientific(f, sign, exact_value(value, c), *precision, marker);
+    }
+    if (c == FloatClass::zero) return write_constant(f, sign, c, marker == MarkerCase::upper ? "0E0" : "0e0");
+    return write_scientific(f, sign, detail::shortest_digits(detail::decode(value)), marker);
 }
 
 }  // namespace
 
-Result Display<double>::fmt(const double& value, Formatter& f) {
-    const FloatClass c = detail::classify(value);
-    const std::string_view sign = sign_text(value, c);
-    switch (c) {
-    case FloatClass::nan: return write_constant(f, sign, "NaN");
-    case FloatClass::infinite: return write_constant(f, sign, "inf");
-    case FloatClass::zero: return write_constant(f, sign, "0");
-    case FloatClass::subnormal:
-    case FloatClass::normal: break;
-    }
-    return write_decimal(f, sign, value, 0);
-}
+Result Display<double>::fmt(const double& value, Formatter& f) { return display(value, f); }
 
 Result Debug<double>::fmt(const double& value, Formatter& f) {
+    if (f.precision()) return display(value, f);
     const FloatClass c = detail::classify(value);
     const std::string_view sign = sign_text(value, c);
-    if (c == FloatClass::infinite) return write_constant(f, sign, "inf");  // always scientific
-    if (uses_scientific(value)) return write_scientific(f, sign, value);
+    if (c == FloatClass::infinite) return write_constant(f, sign, c, "inf");  // always scientific
+    if (uses_scientific(value)) return write_scientific(f, sign, detail::shortest_digits(detail::decode(value)));
     switch (c) {
-    case FloatClass::nan: return write_constant(f, sign, "NaN");
-    case FloatClass::zero: return write_constant(f, sign, "0.", 1);
+    case FloatClass::nan: return write_constant(f, sign, c, "NaN");
+    case FloatClass::zero: return write_constant(f, sign, c, "0.", 1);
     case FloatClass::infinite:
     case FloatClass::subnormal:
     case FloatClass::normal: break;
     }
-    return write_decimal(f, sign, value, 1);
+    return write_decimal(f, sign, detail::shortest_digits(detail::decode(value)), 1);
+}
+
+Result Display<float>::fmt(const float& value, Formatter& f) { return display(value, f); }
+
+Result Debug<float>::fmt(const float& value, Formatter& f) {
+    if (f.precision()) return display(value, f);
+    const FloatClass c = detail::classify(value);
+    const std::string_view sign = sign_text(value, c);
+    if (!is_finite(c)) return write_non_finite(f, sign, c, MarkerCase::lower);
+    if (c == FloatClass::zero) return write_constant(f, sign, c, "0.", 1);
+    const detail::DigitString digits = detail::shortest_digits(detail::decode(value));
+    if (uses_scientific(digits)) return write_scientific(f, sign, digits);
+    return write_decimal(f, sign, digits, 1);
+}
+
+Result Exponent<double>::fmt(const double& value, Formatter& f) { return exponent_form(value, f, MarkerCase::lower); }
+Result UpperExponent<double>::fmt(const double& value, Formatter& f) {
+    return exponent_form(value, f, MarkerCase::upper);
+}
+Result Exponent<float>::fmt(const float& value, Formatter& f) { return exponent_form(value, f, MarkerCase::lower); }
+Result UpperExponent<float>::fmt(const float& value, Formatter& f) {
+    return exponent_form(value, f, MarkerCase::upper);
 }
 
 }  // namespace pexora

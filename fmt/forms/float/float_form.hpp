@@ -1,13 +1,27 @@
 #pragma once
 
-// Display and debug forms of binary64 values, and their absolute value.
+// The forms of binary64 (`double`) and binary32 (`float`) values, and their absolute value.
 //
-// Both forms write the shortest digits that read back to the same value. The display form
-// never uses an exponent and writes no fraction digit the value does not need (7, 0.15,
-// 1 followed by 21 zeros); the debug form writes at least one fraction digit (7.0) and
-// switches to scientific notation at magnitudes of 1e16 and above or below 1e-4 (1e16,
-// 9e-5). Negative values, negative zero and negative infinity carry a "-"; a NaN never does.
-// Neither form allocates; a form fails only when the sink does.
+// Display and debug forms write the shortest digits that read back to the same value (read
+// back as a `float` for binary32). The display form never uses an exponent and writes no
+// fraction digit the value does not need (7, 0.15, 1 followed by 21 zeros); the debug form
+// writes at least one fraction digit (7.0) and switches to scientific notation at magnitudes
+// of 1e16 and above or below 1e-4 (1e16, 9e-5). Negative values, negative zero and negative
+// infinity carry a "-"; a NaN never does. NaN and the infinities read "NaN", "inf", "-inf".
+//
+// `e` and `E` (the forms `Exponent` and `UpperExponent`): the shortest digits in scientific
+// notation, 1.5e-5 and 1.5E-5, 1e0 for one, 0e0 for zero; under `E` NaN and the infinities
+// read "NAN", "INF", "-INF", so that the whole text is upper case.
+//
+// Options, the same for every form: width, fill and alignment (right by default); `+` (a "+"
+// before a non-negative value other than NaN); `0` (zeros between the sign and the digits up
+// to the width, for finite values only: NaN and the infinities take the fill). A precision p
+// gives exactly p digits after the point (none, and no point, for 0), the exact binary value
+// rounded to nearest with ties to even: in decimal notation for the display and debug forms
+// ({:.1} of 0.25 is 0.2, {:.2} of 1e300 its 301 integer digits and .00), in scientific
+// notation for `e` and `E` ({:.2e} of 1234.5 is 1.23e3). Under options that ask for no layout
+// (no width, no `+`), the shortest forms make the same sink calls as with no options at all.
+// No form allocates, whatever the precision; a form fails only when the sink does.
 
 #include <bit>
 #include <cstdint>
@@ -18,23 +32,67 @@
 
 namespace pexora {
 
-// Both forms honour no placeholder option yet: a format string that gives a double a width,
-// precision or flag does not compile.
+namespace detail {
+
+inline constexpr OptionSet float_options{Option::padding, Option::precision, Option::sign_plus, Option::zero_pad};
+
+}  // namespace detail
+
 template <>
 struct Display<double> {
-    static constexpr OptionSet honoured_options{};
+    static constexpr OptionSet honoured_options = detail::float_options;
     static Result fmt(const double& value, Formatter& f);
 };
 
 template <>
 struct Debug<double> {
-    static constexpr OptionSet honoured_options{};
+    static constexpr OptionSet honoured_options = detail::float_options;
     static Result fmt(const double& value, Formatter& f);
+};
+
+template <>
+struct Exponent<double> {
+    static constexpr OptionSet honoured_options = detail::float_options;
+    static Result fmt(const double& value, Formatter& f);
+};
+
+template <>
+struct UpperExponent<double> {
+    static constexpr OptionSet honoured_options = detail::float_options;
+    static Result fmt(const double& value, Formatter& f);
+};
+
+template <>
+struct Display<float> {
+    static constexpr OptionSet honoured_options = detail::float_options;
+    static Result fmt(const float& value, Formatter& f);
+};
+
+template <>
+struct Debug<float> {
+    static constexpr OptionSet honoured_options = detail::float_options;
+    static Result fmt(const float& value, Formatter& f);
+};
+
+template <>
+struct Exponent<float> {
+    static constexpr OptionSet honoured_options = detail::float_options;
+    static Result fmt(const float& value, Formatter& f);
+};
+
+template <>
+struct UpperExponent<float> {
+    static constexpr OptionSet honoured_options = detail::float_options;
+    static Result fmt(const float& value, Formatter& f);
 };
 
 // The value with its sign bit cleared and every other bit kept (a NaN stays a NaN).
 [[nodiscard]] constexpr double abs(double value) noexcept {
     return std::bit_cast<double>(std::bit_cast<std::uint64_t>(value) & ~(std::uint64_t{1} << 63));
+}
+
+[[nodiscard]] constexpr float abs(float value) noexcept {
+    return std::bit_cast<float>(std::bit_cast<std::uint32_t>(value) & ~(std::uint32_t{1} << 31));
 }
 
 }  // namespace pexora

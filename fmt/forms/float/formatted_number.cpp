@@ -32,6 +32,10 @@ Result write_part(Formatter& f, const NumberPart& part) {
 
 Result write_number(Formatter& f, const FormattedNumber& number) {
     if (!number.sign().empty() && !f.write_str(number.sign())) return FormatError{};
+    return write_number_parts(f, number);
+}
+
+Result write_number_parts(Formatter& f, const FormattedNumber& number) {
     for (const NumberPart& part : number.parts()) {
         if (!write_part(f, part)) return FormatError{};
     }

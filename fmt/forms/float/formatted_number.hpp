@@ -93,4 +93,7 @@ private:
 // literal in one call. Stops at the first failure.
 Result write_number(Formatter& f, const FormattedNumber& number);
 
+// The parts alone, without the sign: the body of a padded number.
+Result write_number_parts(Formatter& f, const FormattedNumber& number);
+
 }  // namespace pexora::detail

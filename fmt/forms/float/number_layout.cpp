@@ -37,18 +37,23 @@ void decimal_layout(std::string_view digits, int exponent, std::size_t min_fract
     }
 }
 
-void exponent_layout(std::string_view digits, int exponent, FormattedNumber& number) noexcept {
+void exponent_layout(std::string_view digits, int exponent, FormattedNumber& number, MarkerCase marker) noexcept {
     number.push(NumberPart::literal(digits.substr(0, 1)));
     if (digits.size() > 1) {
         number.push(NumberPart::literal("."));
         number.push(NumberPart::literal(digits.substr(1)));
     }
-    if (exponent >= 1) {
-        number.push(NumberPart::literal("e"));
-        number.push(NumberPart::small_number(std::uint16_t(exponent - 1)));
+    exponent_suffix(exponent - 1, marker, number);
+}
+
+void exponent_suffix(int decimal_exponent, MarkerCase marker, FormattedNumber& number) noexcept {
+    const bool upper = marker == MarkerCase::upper;
+    if (decimal_exponent >= 0) {
+        number.push(NumberPart::literal(upper ? "E" : "e"));
+        number.push(NumberPart::small_number(std::uint16_t(decimal_exponent)));
     } else {
-        number.push(NumberPart::literal("e-"));
-        number.push(NumberPart::small_number(std::uint16_t(1 - exponent)));
+        number.push(NumberPart::literal(upper ? "E-" : "e-"));
+        number.push(NumberPart::small_number(std::uint16_t(-decimal_exponent)));
     }
 }
 

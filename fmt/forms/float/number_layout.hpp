@@ -4,6 +4,7 @@
 // Both append parts that refer to `digits`, which must outlive the number.
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "fmt/forms/float/formatted_number.hpp"
@@ -15,8 +16,16 @@ namespace pexora::detail {
 void decimal_layout(std::string_view digits, int exponent, std::size_t min_fraction_digits,
                     FormattedNumber& number) noexcept;
 
+// The case of the exponent marker: "e" (the debug form, `e`) or "E" (`E`).
+enum class MarkerCase : std::uint8_t { lower, upper };
+
 // Scientific notation: d1, then "." and d2...dn when n > 1, then "e" and the exponent k - 1
 // (with "e-" when it is negative). Appends at most 5 parts; needs |k - 1| < 2^16.
-void exponent_layout(std::string_view digits, int exponent, FormattedNumber& number) noexcept;
+void exponent_layout(std::string_view digits, int exponent, FormattedNumber& number,
+                     MarkerCase marker = MarkerCase::lower) noexcept;
+
+// The exponent of scientific notation alone: the marker ("e", "e-", "E" or "E-") and the
+// decimal exponent's magnitude without leading zeros. Appends 2 parts; needs |e| < 2^16.
+void exponent_suffix(int decimal_exponent, MarkerCase marker, FormattedNumber& number) noexcept;
 
 }  // namespace pexora::detail

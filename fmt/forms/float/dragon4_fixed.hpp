@@ -1,0 +1,40 @@
+#pragma once
+
+// The exact fixed-precision digit method: the digits of a value cut off at a given position and
+// correctly rounded, ties to even, on big integers. Used for the forms with a precision.
+
+#include <cstdint>
+
+#include "fmt/forms/float/big_integer.hpp"
+#include "fmt/forms/float/digit_stream.hpp"
+
+namespace pexora::detail {
+
+// The exact value mant * 2^exp (mant > 0, from decode) as digits 0.d1 d2 d3 ... * 10^k, d1 != 0.
+class ExactDigits {
+public:
+    ExactDigits(std::uint64_t mant, int exp) noexcept;
+
+    // k: the value lies in [10^(k-1), 10^k).
+    [[nodiscard]] int exponent() const noexcept { return exponent_; }
+
+    // Whether rounding to `count` digits gives 10^k itself: the digits are all nines (none
+    // when count is 0) and what follows them is at least half a unit, a tie going to the even
+    // neighbour 10^k (for count 0, to 0). Always false for a negative count.
+    [[nodiscard]] bool rounds_to_power_of_ten(std::int64_t count) const noexcept;
+
+    // Writes d1...d(count), rounded to nearest with ties to even, into `out`; the digits after
+    // the value's last non-zero one are zeros. Needs !rounds_to_power_of_ten(count), so that a
+    // carry always stops inside the digits. Consumes the digits: call it once.
+    void write_rounded(std::uint64_t count, DigitStream& out) noexcept;
+
+private:
+    // The sign of 2 * remainder - scale: where what is left lies against half a unit.
+    [[nodiscard]] int against_half() const noexcept;
+
+    BigInteger remainder_;  // r, with value / 10^k = r / s and 1/10 <= r / s < 1
+    BigInteger scale_;      // s
+    int exponent_;          // k
+};
+
+}  // namespace pexora::detail

@@ -1,0 +1,88 @@
+#include "fmt/forms/float/precise_notation.hpp"
+
+#include <cstddef>
+
+#include "fmt/forms/float/dragon4_fixed.hpp"
+#include "fmt/forms/float/formatted_number.hpp"
+#include "fmt/forms/float/padded_number.hpp"
+
+namespace pexora::detail {
+namespace {
+
+// `digit` ("0" or "1"), then "." and `precision` zeros when there are fraction digits: zero, or
+// the power of ten that rounding carried into in scientific notation.
+void digit_with_zero_fraction(std::string_view digit, std::uint16_t precision, FormattedNumber& number) noexcept {
+    number.push(NumberPart::literal(digit));
+    if (precision > 0) {
+        number.push(NumberPart::literal("."));
+        number.push(NumberPart::zero_run(precision));
+    }
+}
+
+// The digits of a rounded fixed-notation value of k integer positions (k <= 0: none), written as
+// they are made: "0." and -k zeros before them when k <= 0, the point after k of them otherwise.
+Result write_fixed_digits(Formatter& f, std::string_view sign, ExactDigits& digits, std::uint16_t precision) {
+    const int k = digits.exponent();
+    const auto count = std::uint64_t(k + precision);  // >= 1
+    FormattedNumber lead{""};
+    if (k <= 0) {
+        lead.push(NumberPart::literal("0."));
+        lead.push(NumberPart::zero_run(std::uint64_t(-k)));
+    }
+    const std::uint64_t point = k > 0 && precision > 0 ? std::uint64_t(k) : DigitStream::no_point;
+    const std::size_t body_length = std::size_t(k > 0 ? k : 1) + (precision > 0 ? precision + 1u : 0u);
+    return write_laid_out(f, sign, body_length, FloatClass::normal, [&]() -> Result {
+        if (!write_number_parts(f, lead)) return FormatError{};
+        DigitStream stream{f, point};
+        digits.write_rounded(count, stream);
+        return stream.finish();
+    });
+}
+
+}  // namespace
+
+Result write_fixed(Formatter& f, std::string_view sign, ExactValue value, std::uint16_t precision) {
+    FormattedNumber number{sign};
+    if (value.mant == 0) {
+        digit_with_zero_fraction("0", precision, number);
+        return write_padded(f, number, FloatClass::zero);
+    }
+    ExactDigits digits{value.mant, value.exp};
+    const std::int64_t count = std::int64_t(digits.exponent()) + precision;
+    if (digits.rounds_to_power_of_ten(count)) {
+        decimal_layout("1", digits.exponent() + 1, precision, number);
+    } else if (count <= 0) {  // below half a unit of the last place
+        digit_with_zero_fraction("0", precision, number);
+    } else {
+        return write_fixed_digits(f, sign, digits, precision);
+    }
+    return write_padded(f, number, FloatClass::normal);
+}
+
+Result write_scientific(Formatter& f, std::string_view sign, ExactValue value, std::uint16_t precision,
+                        MarkerCase marker) {
+    FormattedNumber number{sign};
+    if (value.mant == 0) {
+        digit_with_zero_fraction("0", precision, number);
+        exponent_suffix(0, marker, number);
+        return write_padded(f, number, FloatClass::zero);
+    }
+    ExactDigits digits{value.mant, value.exp};
+    const std::uint64_t count = std::uint64_t(precision) + 1;
+    if (digits.rounds_to_power_of_ten(std::int64_t(count))) {
+        digit_with_zero_fraction("1", precision, number);
+        exponent_suffix(digits.exponent(), marker, number);
+        return write_padded(f, number, FloatClass::normal);
+    }
+    FormattedNumber suffix{""};
+    exponent_suffix(digits.exponent() - 1, marker, suffix);
+    const std::size_t body_length = std::size_t(count + (precision > 0 ? 1 : 0) + suffix.length());
+    return write_laid_out(f, sign, body_length, FloatClass::normal, [&]() -> Result {
+        DigitStream stream{f, precision > 0 ? 1 : DigitStream::no_point};
+        digits.write_rounded(count, stream);
+        if (!stream.finish()) return FormatError{};
+        return write_number_parts(f, suffix);
+    });
+}
+
+}  // namespace pexora::detail
