@@ -57,5 +57,36 @@ TEST(FloatNoAllocation, BothFormsAllocateNothing) {
     EXPECT_GT(sink.bytes, 600u);
 }
 
+TEST(FloatNoAllocation, OptionsPrecisionsAndOtherFormsAllocateNothing) {
+    const FormattingOptions options[] = {
+        FormattingOptions{}.with_width(40).with_align(Alignment::center).with_fill(U'\u00e9'),
+        FormattingOptions{}.with_width(30).with_sign_plus().with_sign_aware_zero_pad(),
+        FormattingOptions{}.with_precision(2),
+        FormattingOptions{}.with_precision(1100).with_width(1200),
+        FormattingOptions{}.with_precision(65535),
+    };
+    const double values[] = {-7.2, 0.0, 1e300, 0x1p-1074, 0.0996, std::numeric_limits<double>::max(),
+                             std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::infinity()};
+    const float floats[] = {0.1f, -1e-45f, std::numeric_limits<float>::max(), 0.0f};
+    CountingSink sink;
+    const long before = allocations.load();
+    for (const FormattingOptions& o : options) {
+        Formatter f{sink, o};
+        for (double v : values) {
+            ASSERT_TRUE(Display<double>::fmt(v, f));
+            ASSERT_TRUE(Debug<double>::fmt(v, f));
+            ASSERT_TRUE(Exponent<double>::fmt(v, f));
+            ASSERT_TRUE(UpperExponent<double>::fmt(v, f));
+        }
+        for (float v : floats) {
+            ASSERT_TRUE(Display<float>::fmt(v, f));
+            ASSERT_TRUE(Debug<float>::fmt(v, f));
+            ASSERT_TRUE(Exponent<float>::fmt(v, f));
+        }
+    }
+    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_GT(sink.bytes, 65535u * 8);
+}
+
 }  // namespace
 }  // namespace pexora

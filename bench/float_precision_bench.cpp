@@ -1,0 +1,139 @@
+// The float forms with a precision (exact fixed-precision digits) beside the C library's
+// snprintf on the same values, and the binary32 shortest forms beside std::to_chars, with the
+// fast digit method's decline rate on binary32.
+
+#include <benchmark/benchmark.h>
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "fmt/fmt.hpp"
+#include "fmt/forms/float/binary32.hpp"
+#include "fmt/forms/float/grisu3.hpp"
+
+namespace {
+
+// Appends to a buffer, starting over when the next write would not fit.
+struct MemorySink final : pexora::TextSink {
+    char bytes[2048];
+    std::size_t length = 0;
+    pexora::Result write_str(std::string_view text) override {
+        if (text.size() > sizeof bytes - length) length = 0;
+        std::memcpy(bytes + length, text.data(), text.size());
+        length += text.size();
+        return pexora::success;
+    }
+};
+
+constexpr std::size_t value_count = 4096;
+
+// Magnitudes from 1e-5 to 1e7, as measurements printed with a few decimals look.
+std::vector<double> moderate_values() {
+    std::mt19937_64 rng{46};
+    std::uniform_real_distribution<double> exponent{-5.0, 7.0};
+    std::vector<double> values;
+    while (values.size() < value_count) values.push_back(std::pow(10.0, exponent(rng)));
+    return values;
+}
+
+std::vector<double> random_bit_patterns() {
+    std::mt19937_64 rng{42};
+    std::vector<double> values;
+    while (values.size() < value_count) {
+        const double v = std::bit_cast<double>(rng());
+        if (std::isfinite(v) && v != 0) values.push_back(v);
+    }
+    return values;
+}
+
+template <template <class> class Form>
+void run_precision(benchmark::State& state, std::vector<double> (*family)()) {
+    const auto values = family();
+    MemorySink sink;
+    pexora::Formatter f{sink, pexora::FormattingOptions{}.with_precision(std::uint16_t(state.range(0)))};
+    for (auto _ : state) {
+        for (double v : values) benchmark::DoNotOptimize(Form<double>::fmt(v, f));
+    }
+    state.SetItemsProcessed(std::int64_t(state.iterations() * values.size()));
+}
+
+void BM_fixed(benchmark::State& state, std::vector<double> (*family)()) { run_precision<pexora::Display>(state, family); }
+void BM_scientific(benchmark::State& state, std::vector<double> (*family)()) {
+    run_precision<pexora::Exponent>(state, family);
+}
+
+void BM_snprintf(benchmark::State& state, std::vector<double> (*family)(), const char* format) {
+    const auto values = family();
+    char buffer[400];
+    const int precision = int(state.range(0));
+    for (auto _ : state) {
+        for (double v : values) benchmark::DoNotOptimize(std::snprintf(buffer, sizeof buffer, format, precision, v));
+    }
+    state.SetItemsProcessed(std::int64_t(state.iterations() * values.size()));
+}
+
+std::vector<float> random_floats() {
+    std::mt19937 rng{47};
+    std::vector<float> values;
+    while (values.size() < value_count) {
+        const float v = std::bit_cast<float>(std::uint32_t(rng()));
+        if (std::isfinite(v) && v != 0) values.push_back(v);
+    }
+    return values;
+}
+
+void BM_float_exponent_form(benchmark::State& state) {
+    const auto values = random_floats();
+    MemorySink sink;
+    pexora::Formatter f{sink};
+    for (auto _ : state) {
+        for (float v : values) benchmark::DoNotOptimize(pexora::Exponent<float>::fmt(v, f));
+    }
+    state.SetItemsProcessed(std::int64_t(state.iterations() * values.size()));
+}
+
+void BM_float_to_chars(benchmark::State& state) {
+    const auto values = random_floats();
+    char buffer[64];
+    for (auto _ : state) {
+        for (float v : values) {
+            benchmark::DoNotOptimize(std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::scientific));
+        }
+    }
+    state.SetItemsProcessed(std::int64_t(state.iterations() * values.size()));
+}
+
+// Over a million random binary32 bit patterns.
+void BM_grisu3_decline_rate_binary32(benchmark::State& state) {
+    std::mt19937 rng{48};
+    std::size_t tried = 0, declined = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 1000000; ++i) {
+            const float v = std::bit_cast<float>(std::uint32_t(rng()));
+            if (!std::isfinite(v) || v == 0) continue;
+            ++tried;
+            pexora::detail::DigitString digits;
+            declined += !pexora::detail::grisu3_shortest(pexora::detail::decode(v), digits);
+        }
+    }
+    state.counters["declined_percent"] = 100.0 * double(tried == 0 ? 0 : declined) / double(tried == 0 ? 1 : tried);
+}
+
+BENCHMARK_CAPTURE(BM_fixed, moderate, moderate_values)->Arg(2)->Arg(6)->Arg(17);
+BENCHMARK_CAPTURE(BM_snprintf, fixed_moderate, moderate_values, "%.*f")->Arg(2)->Arg(6)->Arg(17);
+BENCHMARK_CAPTURE(BM_fixed, random_bit_patterns, random_bit_patterns)->Arg(2);
+BENCHMARK_CAPTURE(BM_snprintf, fixed_random_bit_patterns, random_bit_patterns, "%.*f")->Arg(2);
+BENCHMARK_CAPTURE(BM_scientific, random_bit_patterns, random_bit_patterns)->Arg(6)->Arg(17);
+BENCHMARK_CAPTURE(BM_snprintf, scientific_random_bit_patterns, random_bit_patterns, "%.*e")->Arg(6)->Arg(17);
+BENCHMARK(BM_float_exponent_form);
+BENCHMARK(BM_float_to_chars);
+BENCHMARK(BM_grisu3_decline_rate_binary32)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
