@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string_view>
 
@@ -24,6 +25,16 @@ public:
     // flushing what is waiting. A run exactly filling the free space of a non-empty buffer is
     // appended without a write. EBADF on a direct write counts as success.
     IoResult buffer_write(std::string_view bytes) noexcept;
+
+    // The common case of a piece inside a line, done inline: when no finished line is waiting
+    // and `bytes` fit in the free space with room to spare, appends them, which is all the full
+    // path would do for bytes without a line feed, and yields true. Otherwise yields false.
+    [[nodiscard]] bool append_within_line(std::string_view bytes) noexcept {
+        if (bytes.size() >= free_space() || ends_with_line_feed()) return false;
+        std::memcpy(storage_.get() + length_, bytes.data(), bytes.size());
+        length_ += bytes.size();
+        return true;
+    }
 
     // Writes everything waiting. Written bytes leave the buffer even when a later call fails, and
     // EBADF drops the rest. A call writing 0 bytes gives `buffered_data_not_written`.

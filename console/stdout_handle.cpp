@@ -1,6 +1,8 @@
 #include "console/stdout_handle.hpp"
 
+#include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <mutex>
 #include <new>
 
@@ -19,11 +21,15 @@ union HandleStorage {
 };
 HandleStorage storage;
 std::once_flag handle_made;
+// Set once the handle is made, so that every `print` after the first finds it with one load
+// instead of going through `std::call_once`.
+std::atomic<bool> handle_ready{false};
 
 StdoutHandle& make_once(std::size_t capacity, bool& made_now) {
     made_now = false;
     std::call_once(handle_made, [&] {
         new (&storage.handle) StdoutHandle{capacity};
+        handle_ready.store(true, std::memory_order_release);
         made_now = true;
     });
     return storage.handle;
@@ -45,22 +51,27 @@ private:
 
 }  // namespace
 
-IoResult StdoutHandle::write_all(std::string_view bytes) {
-    if (writing != 0) fatal_failure(Arguments::from_str(nested_write_message));
-    const WritingFlag flag{writing};
-    return write_lines_then_tail(bytes);
+std::size_t StdoutHandle::last_line_feed_in_long(std::string_view bytes) noexcept {
+    const void* found = ::memrchr(bytes.data(), '\n', bytes.size());
+    return found == nullptr ? no_line_feed : std::size_t(static_cast<const char*>(found) - bytes.data());
 }
 
-IoResult StdoutHandle::write_lines_then_tail(std::string_view bytes) noexcept {
-    const std::size_t last_line_feed = bytes.rfind('\n');
-    if (last_line_feed == std::string_view::npos) {
+IoResult StdoutHandle::write_all_flagged(std::string_view bytes, std::size_t line_end) {
+    if (writing != 0) fatal_failure(Arguments::from_str(nested_write_message));
+    const WritingFlag flag{writing};
+    return write_lines_then_tail(bytes, line_end);
+}
+
+IoResult StdoutHandle::write_lines_then_tail(std::string_view bytes, std::size_t line_end) noexcept {
+    if (line_end == no_line_feed) {
         if (buffer.ends_with_line_feed()) {
             if (IoResult flushed = buffer.flush_buffer(); flushed.is_error()) return flushed;
         }
         return buffer.buffer_write(bytes);
     }
-    if (IoResult written = write_lines(bytes.substr(0, last_line_feed + 1)); written.is_error()) return written;
-    return buffer.buffer_write(bytes.substr(last_line_feed + 1));
+    if (IoResult written = write_lines(bytes.substr(0, line_end + 1)); written.is_error()) return written;
+    const std::string_view tail = bytes.substr(line_end + 1);
+    return tail.empty() ? IoResult{} : buffer.buffer_write(tail);  // an empty tail changes nothing
 }
 
 // Nothing waiting: the lines go out straight from the caller's bytes, without a copy.
@@ -74,6 +85,7 @@ IoResult StdoutHandle::write_lines(std::string_view lines) noexcept {
 }
 
 StdoutHandle& stdout_handle() {
+    if (handle_ready.load(std::memory_order_acquire)) return storage.handle;
     bool made_now = false;
     return make_once(LineBuffer::print_capacity, made_now);
 }

@@ -18,7 +18,13 @@ public:
 
     // Sends `bytes` to standard output, holding `lock`: whole lines up to the last line feed go
     // out now (straight from `bytes` when nothing is waiting), the rest waits in the buffer.
-    IoResult write_all(std::string_view bytes);
+    // A piece inside a line is appended inline: no write can happen then, so nothing could see
+    // the writing flag set, and it is only checked.
+    IoResult write_all(std::string_view bytes) {
+        const std::size_t line_end = last_line_feed(bytes);
+        if (line_end == no_line_feed && writing == 0 && buffer.append_within_line(bytes)) return {};
+        return write_all_flagged(bytes, line_end);
+    }
 
     RecursiveLock lock;
     // 0 when idle, -1 while one `write_all` runs; entering `write_all` again is a bug.
@@ -26,7 +32,22 @@ public:
     LineBuffer buffer;
 
 private:
-    IoResult write_lines_then_tail(std::string_view bytes) noexcept;
+    static constexpr std::size_t no_line_feed = std::string_view::npos;
+    // Pieces are mostly a few bytes long, for which a plain loop beats a call into the C library.
+    static constexpr std::size_t short_piece = 16;
+
+    // The index of the last line feed in `bytes`, or `no_line_feed`.
+    [[nodiscard]] static std::size_t last_line_feed(std::string_view bytes) noexcept {
+        if (bytes.size() > short_piece) return last_line_feed_in_long(bytes);
+        for (std::size_t i = bytes.size(); i-- > 0;) {
+            if (bytes[i] == '\n') return i;
+        }
+        return no_line_feed;
+    }
+    [[nodiscard]] static std::size_t last_line_feed_in_long(std::string_view bytes) noexcept;
+
+    IoResult write_all_flagged(std::string_view bytes, std::size_t line_end);
+    IoResult write_lines_then_tail(std::string_view bytes, std::size_t line_end) noexcept;
     IoResult write_lines(std::string_view lines) noexcept;
 };
 

@@ -9,7 +9,6 @@ namespace {
 
 std::atomic<ThreadId> last_thread_id{0};
 std::atomic<ThreadId> main_thread_id{0};
-thread_local ThreadId this_thread_id = 0;
 
 // Incremented by compare-and-swap. At one new thread per nanosecond 64 bits last for centuries,
 // so running out (a wrap to 0, which means "no thread") is not checked.
@@ -22,8 +21,10 @@ ThreadId next_thread_id() noexcept {
 
 }  // namespace
 
-ThreadId current_thread_id() noexcept {
-    if (this_thread_id == 0) this_thread_id = next_thread_id();
+thread_local constinit ThreadId this_thread_id = 0;
+
+ThreadId assign_thread_id() noexcept {
+    this_thread_id = next_thread_id();
     return this_thread_id;
 }
 
