@@ -2,25 +2,15 @@
 
 #include <algorithm>
 
-#include "fmt/core/padding.hpp"
 
 namespace pexora {
 
-Result write_integer(Formatter& f, bool non_negative, std::string_view digits) {
-    return detail::write_prefixed_integer(f, non_negative, digits, 0);
-}
-
 namespace detail {
 
-Result write_prefixed_integer(Formatter& f, bool non_negative, std::string_view text, std::size_t prefix_length) {
-    if (lays_out_numbers(f.options())) {
-        const std::string_view digits = text.substr(prefix_length);
-        const NumberText number{non_negative ? "" : "-", text.substr(0, prefix_length), digits.size()};
-        return pad_number(f, number, [&] { return f.write_str(digits); });
-    }
-    // The plain form: one `write_char` of the sign, one `write_str` of everything else.
-    if (!non_negative && !f.write_char(U'-')) return FormatError{};
-    return f.write_str(text);
+Result write_laid_out_integer(Formatter& f, bool non_negative, std::string_view text, std::size_t prefix_length) {
+    const std::string_view digits = text.substr(prefix_length);
+    const NumberText number{non_negative ? "" : "-", text.substr(0, prefix_length), digits.size()};
+    return pad_number(f, number, [&] { return f.write_str(digits); });
 }
 
 Result write_integer_radix(Formatter& f, bool non_negative, std::uint64_t magnitude, Radix radix,

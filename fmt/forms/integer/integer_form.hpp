@@ -27,14 +27,37 @@
 #include "fmt/core/forms.hpp"
 #include "fmt/core/formatter.hpp"
 #include "fmt/core/honoured_options.hpp"
+#include "fmt/core/padding.hpp"
 #include "fmt/forms/integer/decimal_digits.hpp"
 #include "fmt/forms/integer/radix_digits.hpp"
 
 namespace pexora {
 
+namespace detail {
+
+// `write_prefixed_integer` under a width or `+`: the number laid out by `pad_number`.
+Result write_laid_out_integer(Formatter& f, bool non_negative, std::string_view text, std::size_t prefix_length);
+
+// `write_integer` for a `text` made of a prefix of `prefix_length` bytes and the digits: the
+// plain form writes them in one `write_str`, a laid-out one puts zeros between the two.
+// Inline, so that the plain form, taken under every default placeholder, costs the two sink
+// calls and one test of the options.
+inline Result write_prefixed_integer(Formatter& f, bool non_negative, std::string_view text,
+                                     std::size_t prefix_length) {
+    if (lays_out_numbers(f.options())) [[unlikely]] {
+        return write_laid_out_integer(f, non_negative, text, prefix_length);
+    }
+    if (!non_negative && !f.write_char(U'-')) return FormatError{};
+    return f.write_str(text);
+}
+
+}  // namespace detail
+
 // Writes the sign of a negative integer (one `write_char` of "-") and then its 1 to 20
 // digits in one `write_str`; under a width or `+`, the number laid out by `pad_number`.
-Result write_integer(Formatter& f, bool non_negative, std::string_view digits);
+inline Result write_integer(Formatter& f, bool non_negative, std::string_view digits) {
+    return detail::write_prefixed_integer(f, non_negative, digits, 0);
+}
 
 namespace detail {
 
@@ -73,10 +96,6 @@ Result format_integer_decimal(T value, Formatter& f) {
 inline constexpr std::string_view hex_prefix = "0x";
 inline constexpr std::size_t max_prefix_length = 2;
 inline constexpr std::size_t max_radix_text = max_prefix_length + max_radix_digits;
-
-// `write_integer` for a `text` made of a prefix of `prefix_length` bytes and the digits: the
-// plain form writes them in one `write_str`, a laid-out one puts zeros between the two.
-Result write_prefixed_integer(Formatter& f, bool non_negative, std::string_view text, std::size_t prefix_length);
 
 // Writes the digits of `magnitude` in `radix` after the "-" of a negative value, with `prefix`
 // (at most `max_prefix_length` characters) before the digits under `#`.
