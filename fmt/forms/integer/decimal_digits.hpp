@@ -1,12 +1,20 @@
 #pragma once
 
 // Decimal digits of unsigned integers, two at a time from a table of digit pairs.
+//
+// The digit count comes first, from the bit width; then every digit position of the widest
+// value is filled, leading zeros included, in blocks of eight digits with no division inside a
+// block and no branch on the value, and the text starts where the count says. The pairs of an
+// eight-digit block come from one fixed-point fraction, each by one multiplication by 100.
 
 #include <array>
+#include <bit>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <type_traits>
 
 namespace pexora::detail {
 
@@ -25,29 +33,93 @@ inline constexpr std::array<char, 200> digit_pairs = [] {
 template <std::unsigned_integral U>
 inline constexpr std::size_t max_decimal_digits = std::numeric_limits<U>::digits10 + 1;
 
+// 10^0 .. 10^19, every power of ten a 64-bit value holds.
+inline constexpr std::array<std::uint64_t, 20> powers_of_ten = [] {
+    std::array<std::uint64_t, 20> powers{};
+    std::uint64_t p = 1;
+    for (auto& power : powers) {
+        power = p;
+        p *= 10;
+    }
+    return powers;
+}();
+
+// The number of decimal digits of `value`, 1 for 0. floor(bit_width * 1233 / 4096) (1233/4096
+// just above log10 2) is the digit count or one less, for every bit width from 1 to 64; the
+// comparison with a power of ten settles which. Setting the lowest bit turns 0 into 1 and
+// changes no other count, since every 10^k - 1 is odd.
+constexpr std::size_t decimal_digit_count(std::uint64_t value) noexcept {
+    const std::uint64_t odd = value | 1;
+    const unsigned guess = (unsigned(std::bit_width(odd)) * 1233) >> 12;
+    return guess + (odd >= powers_of_ten[guess]);
+}
+static_assert(decimal_digit_count(0) == 1 && decimal_digit_count(9) == 1 && decimal_digit_count(10) == 2);
+static_assert(decimal_digit_count(std::numeric_limits<std::uint64_t>::max()) == 20);
+
+// Copies the two digits of `pair` (below 100) to `out`.
+constexpr void put_pair(char* out, unsigned pair) noexcept {
+    if (std::is_constant_evaluated()) {
+        out[0] = digit_pairs[2 * pair];
+        out[1] = digit_pairs[2 * pair + 1];
+    } else {
+        // One 16-bit copy, where two char copies would load, shift and merge.
+        std::memcpy(out, &digit_pairs[2 * pair], 2);
+    }
+}
+
+// Eight-digit blocks: y = ceil(x * 2^48 / 10^6) holds x / 10^6 with 48 fraction bits; its
+// integer part is the first pair, and each multiplication of the fraction by 100 brings the
+// next pair up. The rounding error, x * (ceil(2^48 / 10^6) - 2^48 / 10^6) < 0.3 * 10^8, grows
+// a hundredfold per pair, so it stays below 2^48 / 10^6, the least distance of a true fraction
+// from the next whole pair, as long as 10^6 * 0.3 * 10^8 < 2^48; and y stays below 2^55.
+inline constexpr unsigned block_fraction_bits = 48;
+inline constexpr std::uint64_t block_fraction_mask = (std::uint64_t{1} << block_fraction_bits) - 1;
+inline constexpr std::uint64_t block_scale = (std::uint64_t{1} << block_fraction_bits) / 1000000 + 1;
+static_assert(std::uint64_t{1000000} * 30000000 < (std::uint64_t{1} << block_fraction_bits));
+static_assert(block_scale * 1000000 - (std::uint64_t{1} << block_fraction_bits) < 300000,
+              "the scale exceeds 2^48 / 10^6 by less than 0.3");
+
+// Writes the eight digits of `block` (below 10^8), leading zeros included, to `out`.
+constexpr void put_eight_digits(char* out, std::uint32_t block) noexcept {
+    std::uint64_t y = std::uint64_t{block} * block_scale;
+    for (int i = 0; i < 4; ++i) {
+        put_pair(out + 2 * i, unsigned(y >> block_fraction_bits));
+        y = (y & block_fraction_mask) * 100;
+    }
+}
+
+// Writes all ten digit positions of a 32-bit `value`, leading zeros included, to `out`.
+constexpr void put_ten_digits(char* out, std::uint32_t value) noexcept {
+    put_pair(out, value / 100000000);
+    put_eight_digits(out + 2, value % 100000000);
+}
+
+// Writes all twenty digit positions of a 64-bit `value`, leading zeros included, to `out`.
+constexpr void put_twenty_digits(char* out, std::uint64_t value) noexcept {
+    const std::uint64_t high = value / 100000000;  // below 1.9 * 10^11
+    const auto top = unsigned(high / 100000000);   // below 1845
+    put_pair(out, top / 100);
+    put_pair(out + 2, top % 100);
+    put_eight_digits(out + 4, std::uint32_t(high % 100000000));
+    put_eight_digits(out + 12, std::uint32_t(value % 100000000));
+}
+
 // Writes the decimal digits of `value` so that they end just before `end`, most significant
 // first and without leading zeros (0 gives "0"), and yields where they begin. The caller's
-// buffer must hold `max_decimal_digits<U>` bytes before `end`.
+// buffer must hold `max_decimal_digits<U>` bytes before `end`; all of them may be written.
 template <std::unsigned_integral U>
 constexpr char* format_decimal(U value, char* end) noexcept {
-    auto put_pair = [&](unsigned pair) {
-        end -= 2;
-        end[0] = digit_pairs[2 * pair];
-        end[1] = digit_pairs[2 * pair + 1];
-    };
-    const bool whole_number_is_zero = value == 0;
-    while (value >= 1000) {
-        const auto low = unsigned(value % 10000);
-        value /= 10000;
-        put_pair(low % 100);
-        put_pair(low / 100);
+    if constexpr (sizeof(U) <= 4) {
+        put_ten_digits(end - 10, std::uint32_t{value});
+    } else {
+        static_assert(max_decimal_digits<U> == 20);
+        if (value <= std::numeric_limits<std::uint32_t>::max()) {
+            put_ten_digits(end - 10, std::uint32_t(value));
+        } else {
+            put_twenty_digits(end - 20, value);
+        }
     }
-    if (value >= 10) {
-        put_pair(unsigned(value % 100));
-        value /= 100;
-    }
-    if (value != 0 || whole_number_is_zero) *--end = char('0' + value);
-    return end;
+    return end - decimal_digit_count(value);
 }
 
 }  // namespace pexora::detail

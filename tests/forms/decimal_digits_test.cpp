@@ -1,0 +1,61 @@
+// The digit count and the eight-digit blocks behind every decimal integer form, at the edges
+// where the count changes and across every block value's digit positions.
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cstdio>
+#include <cstdint>
+#include <random>
+#include <string_view>
+
+#include "fmt/forms/integer/decimal_digits.hpp"
+
+namespace pexora::detail {
+namespace {
+
+std::size_t reference_count(std::uint64_t value) {
+    char text[24];
+    return std::size_t(std::to_chars(text, text + sizeof text, value).ptr - text);
+}
+
+// The count changes at powers of ten and its first guess at powers of two: both sides of each.
+TEST(DecimalDigitCount, BothSidesOfEveryPowerOfTenAndOfTwo) {
+    for (std::size_t k = 0; k < powers_of_ten.size(); ++k) {
+        for (std::uint64_t value : {powers_of_ten[k] - 1, powers_of_ten[k], powers_of_ten[k] + 1}) {
+            EXPECT_EQ(decimal_digit_count(value), reference_count(value)) << value;
+        }
+    }
+    for (unsigned bit = 0; bit < 64; ++bit) {
+        const std::uint64_t power = std::uint64_t{1} << bit;
+        for (std::uint64_t value : {power - 1, power, power + 1, ~std::uint64_t{0} >> bit}) {
+            EXPECT_EQ(decimal_digit_count(value), reference_count(value)) << value;
+        }
+    }
+}
+
+std::string_view digits_of(std::uint32_t block, char (&out)[8]) {
+    put_eight_digits(out, block);
+    return {out, 8};
+}
+
+// The fixed-point blocks are exact wherever the rounding error comes closest to a carry: just
+// below each multiple of 10^k, and at the top of the range.
+TEST(EightDigitBlocks, ValuesJustBelowAndAtEveryPowerStep) {
+    char out[8];
+    EXPECT_EQ(digits_of(0, out), "00000000");
+    EXPECT_EQ(digits_of(99999999, out), "99999999");
+    EXPECT_EQ(digits_of(10000000, out), "10000000");
+    EXPECT_EQ(digits_of(1999999, out), "01999999");
+    EXPECT_EQ(digits_of(99000099, out), "99000099");
+    std::mt19937 rng{20261222};
+    for (int i = 0; i < 200000; ++i) {
+        const std::uint32_t block = rng() % 100000000;
+        char expected[9];
+        std::snprintf(expected, sizeof expected, "%08u", unsigned(block));
+        ASSERT_EQ(digits_of(block, out), std::string_view(expected, 8)) << "seed 20261222, draw " << i;
+    }
+}
+
+}  // namespace
+}  // namespace pexora::detail
