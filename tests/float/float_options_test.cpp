@@ -318,12 +318,15 @@ TEST(FloatOptions, SinkCalls) {
     EXPECT_EQ(calls_of<Display>(-7.2, width8.with_align(Alignment::left)), (Calls{"-", "7", ".", "2", "    "}));
     EXPECT_EQ(calls_of<Display>(7.2, width8.with_sign_aware_zero_pad().with_sign_plus()),
               (Calls{"+", "0000", "7", ".", "2"}));
-    // Generated digits leave in chunks of up to 64, the point inside a chunk.
+    // Precisions up to 19 on moderate values: the 128-bit method's digits as literal parts.
     const FormattingOptions two = no_options.with_precision(2);
-    EXPECT_EQ(calls_of<Display>(-2.5, two), (Calls{"-", "2.50"}));
-    EXPECT_EQ(calls_of<Display>(0.0996, no_options.with_precision(3)), (Calls{"0.", "1", "00"}));
+    EXPECT_EQ(calls_of<Display>(-2.5, two), (Calls{"-", "2", ".", "50"}));
+    EXPECT_EQ(calls_of<Display>(0.0996, no_options.with_precision(3)), (Calls{"0.", "100"}));
     // 0.0125 lies just above 0.0125.
     EXPECT_EQ(calls_of<Display>(0.0125, no_options.with_precision(3)), (Calls{"0.", "0", "13"}));
+    // Digits made by Dragon4 leave in chunks of up to 64, the point inside a chunk.
+    EXPECT_EQ(calls_of<Display>(-2.5, no_options.with_precision(20)), (Calls{"-", "2.5" + zeros(19)}));
+    EXPECT_EQ(calls_of<Display>(0.0125, no_options.with_precision(20)), (Calls{"0.", "0", "1250000000000000069"}));
     const Calls big = calls_of<Display>(1e300, two);
     ASSERT_EQ(big.size(), 5u);  // 301 digits, the point and 2 zeros: 64 + 64 + 64 + 64 + 48 characters
     EXPECT_EQ(big[0], "1000000000000000052504760255204420248704468581108159154915854115");

@@ -17,6 +17,8 @@
 #include <random>
 #include <string>
 
+#include "fmt/forms/float/fixed_integer_digits.hpp"
+#include "fmt/forms/float/precise_notation.hpp"
 #include "tests/float/float_test_support.hpp"
 
 namespace pexora::testing {
@@ -101,6 +103,67 @@ TEST(FloatPrecisionProperty, FixedAndScientificFormsEqualTheCLibrary) {
     }
     std::cout << count << " values, seed " << seed << "\n";
     EXPECT_EQ(failures, 0) << "seed " << seed;
+}
+
+std::string render_fixed(double value, int precision, bool exact_only) {
+    BufferSink sink;
+    Formatter f{sink, FormattingOptions{}.with_precision(std::uint16_t(precision))};
+    const detail::DecodedFloat d = detail::decode(value);
+    const detail::ExactValue exact{d.mant, d.exp};
+    const auto p = std::uint16_t(precision);
+    const Result r = exact_only ? detail::write_fixed_exact(f, "", exact, p) : detail::write_fixed(f, "", exact, p);
+    return r ? std::string(sink.view()) : "<FormatError>";
+}
+
+// The 128-bit method against Dragon4 alone, on both sides of where it declines: precisions 0 to
+// 23 (it takes up to 19) and binary exponents from -220 to 160 (it needs the scaled value below
+// 2^128 and shifts below 128 bits).
+TEST(FloatPrecisionProperty, FastFixedMethodAgreesWithDragon4) {
+    const std::uint64_t count = env_or("PEXORA_FLOAT_PRECISION_COUNT", default_count);
+    const std::uint64_t seed = env_or("PEXORA_FLOAT_SEED", 20261222);
+    std::mt19937_64 rng{seed + 1};
+    std::uint64_t accepted = 0;
+    int failures = 0;
+    for (std::uint64_t i = 0; i < count && failures < 10; ++i) {
+        const double v = std::ldexp(1.0 + double(rng() >> 12) * 0x1p-52, int(rng() % 381) - 220);
+        const int p = int(rng() % 24);
+        const detail::DecodedFloat d = detail::decode(v);
+        detail::ScaledIntegerDigits digits;
+        accepted += detail::fixed_integer_digits(d.mant, d.exp, std::uint16_t(p), digits) ? 1 : 0;
+        const std::string fast = render_fixed(v, p, false), exact = render_fixed(v, p, true);
+        if (fast == exact) continue;
+        ++failures;
+        ADD_FAILURE() << "seed " << seed << ", " << c_scientific(v, 17) << " at " << p << ": " << fast << " but "
+                      << exact;
+    }
+    std::cout << "the 128-bit method took " << 100.0 * double(accepted) / double(count) << "% of " << count
+              << " values\n";
+    EXPECT_EQ(failures, 0) << "seed " << seed;
+    EXPECT_GT(accepted, count / 10) << "the draw reaches the fast method";
+    EXPECT_LT(accepted, count - count / 10) << "the draw reaches the fallback";
+}
+
+TEST(FloatPrecisionProperty, FastFixedMethodLimits) {
+    detail::ScaledIntegerDigits digits;
+    // mant 2^54 (a power of two) times 10^19 (64 bits wide) is 118 bits: shifts left up to 10 fit.
+    const std::uint64_t power = std::uint64_t{1} << 54;
+    EXPECT_TRUE(detail::fixed_integer_digits(power, 10, 19, digits));
+    EXPECT_EQ(digits.view(), "18446744073709551616" + std::string(19, '0'));  // 2^64 * 10^19
+    EXPECT_FALSE(detail::fixed_integer_digits(power, 11, 19, digits));
+    EXPECT_FALSE(detail::fixed_integer_digits(3, 0, 20, digits));
+    EXPECT_TRUE(detail::fixed_integer_digits(3, 0, 19, digits));
+    EXPECT_EQ(digits.view(), "3" + std::string(19, '0'));
+    // Shifts right of 127 bits are exact; of 128, only a scaled value below 2^127 is (it rounds to 0).
+    EXPECT_TRUE(detail::fixed_integer_digits(power, -127, 19, digits));
+    EXPECT_EQ(digits.view(), "0");  // 2^54 * 10^19 / 2^127 is about 0.001
+    EXPECT_TRUE(detail::fixed_integer_digits(power, -128, 19, digits));
+    EXPECT_EQ(digits.view(), "0");
+    EXPECT_FALSE(detail::fixed_integer_digits(~std::uint64_t{0}, -128, 19, digits));
+    // Ties go to even.
+    EXPECT_TRUE(detail::fixed_integer_digits(std::uint64_t{1} << 63, -64, 0, digits));
+    EXPECT_EQ(digits.view(), "0");  // 2^63 / 2^64 = 0.5 rounds to even 0
+    EXPECT_TRUE(detail::fixed_integer_digits(3, -1, 0, digits));
+    EXPECT_EQ(digits.view(), "2");  // 1.5 rounds to even 2
 }
 
 }  // namespace

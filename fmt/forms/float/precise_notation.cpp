@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "fmt/forms/float/dragon4_fixed.hpp"
+#include "fmt/forms/float/fixed_integer_digits.hpp"
 #include "fmt/forms/float/formatted_number.hpp"
 #include "fmt/forms/float/padded_number.hpp"
 
@@ -39,6 +40,22 @@ Result write_fixed_digits(Formatter& f, std::string_view sign, ExactDigits& digi
     });
 }
 
+// N = round(value * 10^precision) with the point put `precision` digits from its right.
+void scaled_integer_layout(std::string_view n, std::uint16_t precision, FormattedNumber& number) noexcept {
+    if (n.size() > precision) {
+        number.push(NumberPart::literal(n.substr(0, n.size() - precision)));
+        if (precision == 0) return;
+        number.push(NumberPart::literal("."));
+        number.push(NumberPart::literal(n.substr(n.size() - precision)));
+    } else if (n == "0") {
+        digit_with_zero_fraction("0", precision, number);
+    } else {
+        number.push(NumberPart::literal("0."));
+        number.push(NumberPart::zero_run(precision - n.size()));
+        number.push(NumberPart::literal(n));
+    }
+}
+
 }  // namespace
 
 Result write_fixed(Formatter& f, std::string_view sign, ExactValue value, std::uint16_t precision) {
@@ -47,6 +64,15 @@ Result write_fixed(Formatter& f, std::string_view sign, ExactValue value, std::u
         digit_with_zero_fraction("0", precision, number);
         return write_padded(f, number, FloatClass::zero);
     }
+    if (ScaledIntegerDigits n; fixed_integer_digits(value.mant, value.exp, precision, n)) {
+        scaled_integer_layout(n.view(), precision, number);
+        return write_padded(f, number, FloatClass::normal);
+    }
+    return write_fixed_exact(f, sign, value, precision);
+}
+
+Result write_fixed_exact(Formatter& f, std::string_view sign, ExactValue value, std::uint16_t precision) {
+    FormattedNumber number{sign};
     ExactDigits digits{value.mant, value.exp};
     const std::int64_t count = std::int64_t(digits.exponent()) + precision;
     if (digits.rounds_to_power_of_ten(count)) {
