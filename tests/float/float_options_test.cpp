@@ -356,6 +356,24 @@ TEST(FloatOptions, FailureAtEveryCallStopsThere) {
     }
 }
 
+TEST(FloatOptions, HandBuiltTemplatesCarryTheSameOptions) {
+    const double x = -1234.5;
+    const float y = 0.1f;
+    const Argument args[] = {Argument::new_upper_exponent(x), Argument::new_display(y), Argument::new_debug(x)};
+    const Piece pieces[] = {
+        Piece::placeholder(FormattingOptions{}.with_precision(2).with_width(12).with_sign_aware_zero_pad()),
+        Piece::literal("|"),
+        Piece::placeholder(FormattingOptions{}.with_fill(U'*').with_align(Alignment::center).with_width(7).with_sign_plus()),
+        Piece::literal("|"),
+        Piece::placeholder(FormattingOptions{}.with_precision(1)),
+        Piece::literal("|"),
+        Piece::placeholder_at(2),
+    };
+    EXPECT_EQ(render(Arguments::new_(pieces, args)), "-000001.23E3|*+0.1**|-1234.5|-1234.5");
+    EXPECT_EQ(render(Arguments::new_(pieces, args)),
+              format("{:012.2E}|{:*^+7}|{:.1?}|{:?}"_fmt, x, y, x, x));
+}
+
 TEST(FloatOptions, LargestPrecisionUsesNoBufferOfItsLength) {
     // 65535 fraction digits: the exact digits, then zeros, in calls of at most 64 characters.
     RecordingSink sink;
