@@ -109,7 +109,11 @@ constexpr void put_twenty_digits(char* out, std::uint64_t value) noexcept {
 // buffer must hold `max_decimal_digits<U>` bytes before `end`; all of them may be written.
 template <std::unsigned_integral U>
 constexpr char* format_decimal(U value, char* end) noexcept {
-    if constexpr (sizeof(U) <= 4) {
+    // Short numbers, common in messages, take two pairs rather than a whole block.
+    if (value < 10000) {
+        put_pair(end - 4, unsigned(value) / 100);
+        put_pair(end - 2, unsigned(value) % 100);
+    } else if constexpr (sizeof(U) <= 4) {
         put_ten_digits(end - 10, std::uint32_t{value});
     } else {
         static_assert(max_decimal_digits<U> == 20);
