@@ -95,7 +95,9 @@ constexpr void put_ten_digits(char* out, std::uint32_t value) noexcept {
 }
 
 // Writes all twenty digit positions of a 64-bit `value`, leading zeros included, to `out`.
-constexpr void put_twenty_digits(char* out, std::uint64_t value) noexcept {
+// Kept out of line: inlined, its registers would be saved and restored on the way of every
+// short number too.
+[[gnu::noinline]] constexpr void put_twenty_digits(char* out, std::uint64_t value) noexcept {
     const std::uint64_t high = value / 100000000;  // below 1.9 * 10^11
     const auto top = unsigned(high / 100000000);   // below 1845
     put_pair(out, top / 100);
