@@ -13,6 +13,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <limits>
@@ -163,6 +164,23 @@ TEST(Binary32, EdgeValues) {
     check_around(std::numeric_limits<float>::denorm_min());
     report("binary32 edge values", tally);
     EXPECT_GT(tally.values, 2000u);
+}
+
+// With a precision a float rounds its own exact value, as the C library does with the same value
+// converted (exactly) to double.
+TEST(Binary32, PrecisionsAgainstTheCLibrary) {
+    std::mt19937_64 rng{env_or("PEXORA_FLOAT_SEED", 20261222)};
+    for (int i = 0; i < 100000; ++i) {
+        const float v = from_bits(std::uint32_t(rng()));
+        if (!std::isfinite(v)) continue;
+        const int p = int(rng() % 41);
+        BufferSink sink;
+        Formatter f{sink, FormattingOptions{}.with_precision(std::uint16_t(p))};
+        ASSERT_TRUE(Display<float>::fmt(v, f));
+        char reference[128];
+        std::snprintf(reference, sizeof reference, "%.*f", p, double(v));
+        ASSERT_EQ(sink.view(), std::string_view{reference}) << "bits 0x" << std::hex << std::bit_cast<std::uint32_t>(v);
+    }
 }
 
 TEST(Binary32, EveryValueOnRequest) {
