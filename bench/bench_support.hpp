@@ -47,6 +47,25 @@ private:
     std::size_t length_ = 0;
 };
 
+// Appends into a fixed buffer and starts over when the next text would not fit, for loops that
+// render many values without clearing in between (no single text may exceed the capacity).
+template <std::size_t capacity>
+class WrappingMemorySink final : public pexora::TextSink {
+public:
+    pexora::Result write_str(std::string_view text) override {
+        if (text.size() > capacity - length_) length_ = 0;
+        std::memcpy(bytes_ + length_, text.data(), text.size());
+        length_ += text.size();
+        return pexora::success;
+    }
+
+    void clear() noexcept { length_ = 0; }
+
+private:
+    char bytes_[capacity];
+    std::size_t length_ = 0;
+};
+
 // Room for one rendered number or demo line: the display form of the smallest subnormal
 // binary64 has 324 fraction digits, and the longest demo line has 56 bytes.
 using MemorySink = BasicMemorySink<1024>;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_support.hpp"
 #include "fmt/fmt.hpp"
 #include "fmt/forms/float/dragon4.hpp"
 #include "fmt/forms/float/grisu3.hpp"
@@ -19,18 +20,7 @@
 
 namespace {
 
-// Appends to a buffer, starting over when it is full (no single write exceeds 64 bytes), so the
-// work cannot be optimised away and the sink costs what a buffered sink costs.
-struct MemorySink final : pexora::TextSink {
-    char bytes[512];
-    std::size_t length = 0;
-    pexora::Result write_str(std::string_view text) override {
-        if (text.size() > sizeof bytes - length) length = 0;
-        std::memcpy(bytes + length, text.data(), text.size());
-        length += text.size();
-        return pexora::success;
-    }
-};
+using MemorySink = bench::WrappingMemorySink<512>;
 
 constexpr std::size_t value_count = 4096;
 
@@ -71,7 +61,7 @@ void BM_pexora(benchmark::State& state, Family family) {
     pexora::Formatter f{sink};
     for (auto _ : state) {
         for (double v : values) benchmark::DoNotOptimize(Form<double>::fmt(v, f));
-        sink.length = 0;
+        sink.clear();
     }
     state.SetItemsProcessed(std::int64_t(state.iterations() * values.size()));
 }

@@ -14,23 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_support.hpp"
 #include "fmt/fmt.hpp"
 #include "fmt/forms/float/binary32.hpp"
 #include "fmt/forms/float/grisu3.hpp"
 
 namespace {
 
-// Appends to a buffer, starting over when the next write would not fit.
-struct MemorySink final : pexora::TextSink {
-    char bytes[2048];
-    std::size_t length = 0;
-    pexora::Result write_str(std::string_view text) override {
-        if (text.size() > sizeof bytes - length) length = 0;
-        std::memcpy(bytes + length, text.data(), text.size());
-        length += text.size();
-        return pexora::success;
-    }
-};
+using MemorySink = bench::WrappingMemorySink<2048>;
 
 constexpr std::size_t value_count = 4096;
 
