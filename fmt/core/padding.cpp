@@ -10,24 +10,6 @@ namespace pexora {
 
 namespace {
 
-constexpr bool is_continuation_byte(char byte) noexcept {
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
-
-// The byte length of the first `count` scalar values of valid UTF-8 `text` (all of it if shorter).
-std::size_t prefix_bytes(std::string_view text, std::size_t count) noexcept {
-    std::size_t i = 0;
-    for (; i < text.size(); ++i) {
-        if (!is_continuation_byte(text[i]) && count-- == 0) break;
-    }
-    return i;
-}
-
-std::size_t scalar_count(std::string_view text) noexcept {
-    return std::size_t(std::count_if(text.begin(), text.end(),
-                                     [](char byte) { return !is_continuation_byte(byte); }));
-}
-
 // The source of every run of zeros.
 constexpr std::string_view zero_run = "0000000000000000000000000000000000000000000000000000000000000000";
 static_assert(zero_run.size() == 64);
@@ -36,8 +18,8 @@ static_assert(zero_run.size() == 64);
 
 Result Formatter::pad(std::string_view text) {
     if (!options_.width() && !options_.precision()) return buf_->write_str(text);
-    if (const auto precision = options_.precision()) text = text.substr(0, prefix_bytes(text, *precision));
-    return pad_around(*this, scalar_count(text), Alignment::left, [&] { return buf_->write_str(text); });
+    if (const auto precision = options_.precision()) text = detail::scalar_prefix(text, *precision);
+    return pad_around(*this, detail::scalar_count(text), Alignment::left, [&] { return buf_->write_str(text); });
 }
 
 Result Formatter::write_fill(std::size_t count) {

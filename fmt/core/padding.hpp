@@ -86,7 +86,8 @@ struct NumberLayout {
 // Writes `text` unless it is empty, so that absent pieces make no sink call.
 Result write_if_any(Formatter& f, std::string_view text);
 
-// Writes `count` digit-zero characters, up to 64 per sink call.
+// Writes `count` digit-zero characters as slices of one constant 64-zero text, up to 64 per
+// sink call; the zero runs of numbers (padding and the float forms) all go through it.
 Result write_zeros(Formatter& f, std::size_t count);
 
 // Writes a number under the formatter's options: fill, sign ("+" added under `+`), prefix,

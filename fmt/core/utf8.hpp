@@ -1,7 +1,8 @@
 #pragma once
 
 // UTF-8 encoding of one character, shared by every sink that encodes `write_char`, and the
-// strict decoding of one character, used where the format-string compiler reads a fill.
+// strict decoding of one character, used where the format-string compiler reads a fill, and the
+// scalar-value counts that padding and precision need.
 
 #include <cstddef>
 #include <string_view>
@@ -65,5 +66,30 @@ struct Utf8Scalar {
     if (value < least_of_length[length] || !scalar) return {};
     return {value, length};
 }
+
+namespace detail {
+
+[[nodiscard]] constexpr bool is_utf8_continuation(char byte) noexcept {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+// The number of scalar values in valid UTF-8 `text` (its bytes that begin a character).
+[[nodiscard]] constexpr std::size_t scalar_count(std::string_view text) noexcept {
+    std::size_t count = 0;
+    for (const char byte : text) count += is_utf8_continuation(byte) ? 0 : 1;
+    return count;
+}
+
+// The first `count` scalar values of valid UTF-8 `text` (all of it when it has fewer). A cut
+// never falls inside a character.
+[[nodiscard]] constexpr std::string_view scalar_prefix(std::string_view text, std::size_t count) noexcept {
+    std::size_t i = 0;
+    for (; i < text.size(); ++i) {
+        if (!is_utf8_continuation(text[i]) && count-- == 0) break;
+    }
+    return text.substr(0, i);
+}
+
+}  // namespace detail
 
 }  // namespace pexora

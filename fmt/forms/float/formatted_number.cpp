@@ -1,16 +1,10 @@
 #include "fmt/forms/float/formatted_number.hpp"
 
+#include "fmt/core/padding.hpp"
 #include "fmt/forms/integer/decimal_digits.hpp"
 
 namespace pexora::detail {
 namespace {
-
-Result write_zero_run(Formatter& f, std::uint64_t n) {
-    for (; n > zero_text.size(); n -= zero_text.size()) {
-        if (!f.write_str(zero_text)) return FormatError{};
-    }
-    return n == 0 ? success : f.write_str(zero_text.substr(0, std::size_t(n)));
-}
 
 Result write_small_number(Formatter& f, std::uint16_t n) {
     char digits[max_decimal_digits<std::uint32_t>];
@@ -21,7 +15,7 @@ Result write_small_number(Formatter& f, std::uint16_t n) {
 
 Result write_part(Formatter& f, const NumberPart& part) {
     switch (part.kind()) {
-    case NumberPart::Kind::zero_run: return write_zero_run(f, part.count());
+    case NumberPart::Kind::zero_run: return write_zeros(f, std::size_t(part.count()));
     case NumberPart::Kind::small_number: return write_small_number(f, std::uint16_t(part.count()));
     case NumberPart::Kind::literal: break;
     }

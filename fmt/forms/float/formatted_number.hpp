@@ -12,10 +12,6 @@
 
 namespace pexora::detail {
 
-// The source of every run of zeros: a run of n is written as slices of this text.
-inline constexpr std::string_view zero_text = "0000000000000000000000000000000000000000000000000000000000000000";
-static_assert(zero_text.size() == 64);
-
 class NumberPart {
 public:
     enum class Kind : std::uint8_t { zero_run, small_number, literal };
@@ -89,7 +85,7 @@ private:
 };
 
 // Writes the sign (if any) in one `write_str`, then each part: a zero run as slices of
-// zero_text of at most 64 characters (none for an empty run), a small number in one call, a
+// 64-zero text of at most 64 characters (none for an empty run), a small number in one call, a
 // literal in one call. Stops at the first failure.
 Result write_number(Formatter& f, const FormattedNumber& number);
 
