@@ -8,7 +8,8 @@
 #include "bench/c_lines.hpp"
 #include "bench/pexora_lines.hpp"
 
-namespace bench::display_demo {
+// Found by argument-dependent lookup, so they live in the demo types' own namespace.
+namespace display_demo {
 
 std::ostream& operator<<(std::ostream& out, const Structure& s) { return out << "S[i32] => " << s.value; }
 std::ostream& operator<<(std::ostream& out, const MinMax& m) { return out << '(' << m.low << ", " << m.high << ')'; }
@@ -18,7 +19,7 @@ std::ostream& operator<<(std::ostream& out, const Complex& c) {
     return out << c.r << " | + " << c.i << 'i';
 }
 
-}  // namespace bench::display_demo
+}  // namespace display_demo
 
 namespace {
 

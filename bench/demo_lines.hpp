@@ -3,8 +3,8 @@
 // The eighteen demo lines as benchmark cases: the values they are made from, the bytes each must
 // come out as, and the timing loop every contender runs them through.
 //
-// The display demo's types are defined here, with the forms that program gives them, so that the
-// benchmarks do not depend on that program's sources; the debug demo's come from its own header.
+// Both demos' types and forms come from the programs' own headers, so the benchmarks measure
+// exactly what the programs render.
 
 #include <array>
 #include <cstdint>
@@ -13,64 +13,12 @@
 
 #include "bench/bench_support.hpp"
 #include "main/src/structure.hpp"
+#include "pexora/src/demo_types.hpp"
 
-namespace bench::display_demo {
-
-struct Structure {
-    std::int32_t value;
-};
-
-struct MinMax {
-    std::int64_t low;
-    std::int64_t high;
-};
-
-struct Point2D {
-    double x;
-    double y;
-};
-
-struct Complex {
-    double r;
-    double i;
-};
-
-}  // namespace bench::display_demo
-
-template <>
-struct pexora::Display<bench::display_demo::Structure> {
-    static Result fmt(const bench::display_demo::Structure& s, Formatter& f);
-};
-
-template <>
-struct pexora::Display<bench::display_demo::MinMax> {
-    static Result fmt(const bench::display_demo::MinMax& m, Formatter& f);
-};
-
-template <>
-struct pexora::Debug<bench::display_demo::MinMax> {
-    static Result fmt(const bench::display_demo::MinMax& m, Formatter& f);
-};
-
-template <>
-struct pexora::Display<bench::display_demo::Point2D> {
-    static Result fmt(const bench::display_demo::Point2D& p, Formatter& f);
-};
-
-template <>
-struct pexora::Debug<bench::display_demo::Point2D> {
-    static Result fmt(const bench::display_demo::Point2D& p, Formatter& f);
-};
-
-template <>
-struct pexora::Display<bench::display_demo::Complex> {
-    static Result fmt(const bench::display_demo::Complex& c, Formatter& f);
-};
-
-template <>
-struct pexora::Debug<bench::display_demo::Complex> {
-    static Result fmt(const bench::display_demo::Complex& c, Formatter& f);
-};
+namespace bench {
+// The display demo's own types and forms, measured as the program renders them.
+namespace display_demo = ::display_demo;
+}  // namespace bench
 
 namespace bench {
 
