@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "fmt/fmt.hpp"
+#include "pexora/fmt/fmt.hpp"
 
 namespace bench {
 

@@ -8,7 +8,7 @@
 #include "bench/pexora_lines.hpp"
 #include "bench/print_lines.hpp"
 
-#include "console/print.hpp"
+#include "pexora/console/print.hpp"
 
 namespace bench {
 

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "bench/bench_support.hpp"
-#include "fmt/fmt.hpp"
-#include "fmt/forms/float/dragon4.hpp"
-#include "fmt/forms/float/grisu3.hpp"
-#include "fmt/forms/float/shortest_digits.hpp"
+#include "pexora/fmt/fmt.hpp"
+#include "pexora/fmt/forms/float/dragon4.hpp"
+#include "pexora/fmt/forms/float/grisu3.hpp"
+#include "pexora/fmt/forms/float/shortest_digits.hpp"
 
 namespace {
 

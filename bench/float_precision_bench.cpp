@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "bench/bench_support.hpp"
-#include "fmt/fmt.hpp"
-#include "fmt/forms/float/binary32.hpp"
-#include "fmt/forms/float/grisu3.hpp"
+#include "pexora/fmt/fmt.hpp"
+#include "pexora/fmt/forms/float/binary32.hpp"
+#include "pexora/fmt/forms/float/grisu3.hpp"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "bench/bench_support.hpp"
-#include "fmt/forms/text/escape_char.hpp"
+#include "pexora/fmt/forms/text/escape_char.hpp"
 
 namespace {
 

@@ -6,10 +6,10 @@ include(CMakePackageConfigHelpers)
 
 set(PEXORA_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/pexora)
 
-install(TARGETS pexora_lib EXPORT pexora-targets
+install(TARGETS pexora_library EXPORT pexora-targets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/fmt ${PROJECT_SOURCE_DIR}/console
-  DESTINATION ${PEXORA_INSTALL_INCLUDEDIR}
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/pexora
   FILES_MATCHING PATTERN "*.hpp")
 install(EXPORT pexora-targets NAMESPACE pexora:: FILE pexora-targets.cmake
   DESTINATION ${PEXORA_PACKAGE_DIR})

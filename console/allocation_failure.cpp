@@ -1,11 +1,11 @@
-#include "console/allocation_failure.hpp"
+#include "pexora/console/allocation_failure.hpp"
 
 #include <cstdlib>
 
-#include "console/backtrace.hpp"
-#include "console/stderr_message.hpp"
-#include "fmt/core/format_string.hpp"
-#include "fmt/forms/integer/integer_form.hpp"
+#include "pexora/console/backtrace.hpp"
+#include "pexora/console/stderr_message.hpp"
+#include "pexora/fmt/core/format_string.hpp"
+#include "pexora/fmt/forms/integer/integer_form.hpp"
 
 namespace pexora::detail {
 

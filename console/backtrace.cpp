@@ -1,4 +1,4 @@
-#include "console/backtrace.hpp"
+#include "pexora/console/backtrace.hpp"
 
 #include <cstdint>
 #include <cstdlib>
@@ -8,10 +8,10 @@
 #include <span>
 #include <string_view>
 
-#include "console/stderr_message.hpp"
-#include "fmt/core/format_string.hpp"
-#include "fmt/forms/integer/integer_form.hpp"
-#include "fmt/forms/text/text_form.hpp"
+#include "pexora/console/stderr_message.hpp"
+#include "pexora/fmt/core/format_string.hpp"
+#include "pexora/fmt/forms/integer/integer_form.hpp"
+#include "pexora/fmt/forms/text/text_form.hpp"
 
 namespace pexora::detail {
 namespace {

@@ -3,7 +3,7 @@
 // The part of a failure report that tells where the thread was: a backtrace, or a note saying
 // how to get one.
 
-#include "console/backtrace_style.hpp"
+#include "pexora/console/backtrace_style.hpp"
 
 namespace pexora::detail {
 

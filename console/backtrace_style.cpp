@@ -1,4 +1,4 @@
-#include "console/backtrace_style.hpp"
+#include "pexora/console/backtrace_style.hpp"
 
 #include <atomic>
 #include <cstdlib>

@@ -1,12 +1,12 @@
-#include "console/eprint.hpp"
+#include "pexora/console/eprint.hpp"
 
 #include <algorithm>
 #include <string_view>
 
-#include "console/fatal_failure.hpp"
-#include "console/recursive_lock.hpp"
-#include "console/write_raw.hpp"
-#include "fmt/core/text_sink.hpp"
+#include "pexora/console/fatal_failure.hpp"
+#include "pexora/console/recursive_lock.hpp"
+#include "pexora/console/write_raw.hpp"
+#include "pexora/fmt/core/text_sink.hpp"
 
 namespace pexora {
 namespace {

@@ -15,9 +15,9 @@
 
 #include <cstddef>
 
-#include "fmt/core/arguments.hpp"
-#include "fmt/core/format_string.hpp"
-#include "fmt/fmt.hpp"
+#include "pexora/fmt/core/arguments.hpp"
+#include "pexora/fmt/core/format_string.hpp"
+#include "pexora/fmt/fmt.hpp"
 
 namespace pexora {
 

@@ -1,11 +1,11 @@
-#include "console/exit_cleanup.hpp"
+#include "pexora/console/exit_cleanup.hpp"
 
 #include <atomic>
 #include <utility>
 
-#include "console/line_buffer.hpp"
-#include "console/stack_overflow.hpp"
-#include "console/stdout_handle.hpp"
+#include "pexora/console/line_buffer.hpp"
+#include "pexora/console/stack_overflow.hpp"
+#include "pexora/console/stdout_handle.hpp"
 
 namespace pexora::detail {
 namespace {

@@ -1,15 +1,15 @@
-#include "console/fatal_failure.hpp"
+#include "pexora/console/fatal_failure.hpp"
 
 #include <cstdlib>
 #include <string_view>
 #include <utility>
 
-#include "console/report_failure.hpp"
-#include "console/stderr_message.hpp"
-#include "fmt/core/format_string.hpp"
-#include "fmt/forms/integer/integer_form.hpp"
-#include "fmt/forms/message_form.hpp"
-#include "fmt/forms/text/text_form.hpp"
+#include "pexora/console/report_failure.hpp"
+#include "pexora/console/stderr_message.hpp"
+#include "pexora/fmt/core/format_string.hpp"
+#include "pexora/fmt/forms/integer/integer_form.hpp"
+#include "pexora/fmt/forms/message_form.hpp"
+#include "pexora/fmt/forms/text/text_form.hpp"
 
 namespace pexora::detail {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <source_location>
 
-#include "fmt/core/arguments.hpp"
+#include "pexora/fmt/core/arguments.hpp"
 
 namespace pexora::detail {
 

@@ -1,9 +1,9 @@
-#include "console/io_error.hpp"
+#include "pexora/console/io_error.hpp"
 
 #include <cstring>
 
-#include "console/lossy_utf8.hpp"
-#include "fmt/forms/integer/integer_form.hpp"
+#include "pexora/console/lossy_utf8.hpp"
+#include "pexora/fmt/forms/integer/integer_form.hpp"
 
 // The XSI-compliant strerror_r, which always fills the caller's area; the GNU one that <cstring>
 // declares under _GNU_SOURCE may return a static text instead.

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
-#include "fmt/core/forms.hpp"
-#include "fmt/core/formatter.hpp"
+#include "pexora/fmt/core/forms.hpp"
+#include "pexora/fmt/core/formatter.hpp"
 
 namespace pexora {
 

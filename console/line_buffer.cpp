@@ -1,11 +1,11 @@
-#include "console/line_buffer.hpp"
+#include "pexora/console/line_buffer.hpp"
 
 #include <cerrno>
 #include <cstring>
 
-#include "console/allocation_failure.hpp"
-#include "console/system_calls.hpp"
-#include "console/write_raw.hpp"
+#include "pexora/console/allocation_failure.hpp"
+#include "pexora/console/system_calls.hpp"
+#include "pexora/console/write_raw.hpp"
 
 namespace pexora::detail {
 namespace {

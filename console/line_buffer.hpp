@@ -9,7 +9,7 @@
 #include <memory>
 #include <string_view>
 
-#include "console/io_error.hpp"
+#include "pexora/console/io_error.hpp"
 
 namespace pexora::detail {
 

@@ -1,4 +1,4 @@
-#include "console/lossy_utf8.hpp"
+#include "pexora/console/lossy_utf8.hpp"
 
 namespace pexora::detail {
 namespace {

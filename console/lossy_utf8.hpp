@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "fmt/core/formatter.hpp"
+#include "pexora/fmt/core/formatter.hpp"
 
 namespace pexora::detail {
 

@@ -1,11 +1,11 @@
-#include "console/print.hpp"
+#include "pexora/console/print.hpp"
 
 #include <string_view>
 
-#include "console/fatal_failure.hpp"
-#include "console/io_error.hpp"
-#include "console/stdout_handle.hpp"
-#include "console/stdout_sink.hpp"
+#include "pexora/console/fatal_failure.hpp"
+#include "pexora/console/io_error.hpp"
+#include "pexora/console/stdout_handle.hpp"
+#include "pexora/console/stdout_sink.hpp"
 
 namespace pexora {
 namespace {

@@ -4,9 +4,9 @@
 // write call. An output error is never returned: it is reported on standard error as a fatal
 // failure, the rest of the run is abandoned and the exit status is 101 (see run_program.hpp).
 
-#include "fmt/core/arguments.hpp"
-#include "fmt/core/format_string.hpp"
-#include "fmt/fmt.hpp"
+#include "pexora/fmt/core/arguments.hpp"
+#include "pexora/fmt/core/format_string.hpp"
+#include "pexora/fmt/fmt.hpp"
 
 namespace pexora {
 

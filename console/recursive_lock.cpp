@@ -1,7 +1,7 @@
 // The lock word follows the three-state futex mutex of Drepper's "Futexes Are Tricky" (2011):
 // a releaser makes a system call only when the word says someone may be asleep.
 
-#include "console/recursive_lock.hpp"
+#include "pexora/console/recursive_lock.hpp"
 
 #include <linux/futex.h>
 #include <sys/syscall.h>

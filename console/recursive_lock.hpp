@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "console/thread_id.hpp"
+#include "pexora/console/thread_id.hpp"
 
 namespace pexora::detail {
 

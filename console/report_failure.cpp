@@ -1,16 +1,16 @@
-#include "console/report_failure.hpp"
+#include "pexora/console/report_failure.hpp"
 
 #include <atomic>
 #include <mutex>
 #include <string_view>
 
-#include "console/backtrace.hpp"
-#include "console/stderr_message.hpp"
-#include "console/thread_id.hpp"
-#include "fmt/core/format_string.hpp"
-#include "fmt/forms/integer/integer_form.hpp"
-#include "fmt/forms/message_form.hpp"
-#include "fmt/forms/text/text_form.hpp"
+#include "pexora/console/backtrace.hpp"
+#include "pexora/console/stderr_message.hpp"
+#include "pexora/console/thread_id.hpp"
+#include "pexora/fmt/core/format_string.hpp"
+#include "pexora/fmt/forms/integer/integer_form.hpp"
+#include "pexora/fmt/forms/message_form.hpp"
+#include "pexora/fmt/forms/text/text_form.hpp"
 
 namespace pexora::detail {
 namespace {

@@ -1,17 +1,17 @@
-#include "console/run_program.hpp"
+#include "pexora/console/run_program.hpp"
 
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <unistd.h>
 
-#include "console/exit_cleanup.hpp"
-#include "console/fatal_failure.hpp"
-#include "console/stack_overflow.hpp"
-#include "console/standard_descriptors.hpp"
-#include "console/stderr_message.hpp"
-#include "console/system_calls.hpp"
-#include "console/thread_id.hpp"
+#include "pexora/console/exit_cleanup.hpp"
+#include "pexora/console/fatal_failure.hpp"
+#include "pexora/console/stack_overflow.hpp"
+#include "pexora/console/standard_descriptors.hpp"
+#include "pexora/console/stderr_message.hpp"
+#include "pexora/console/system_calls.hpp"
+#include "pexora/console/thread_id.hpp"
 
 namespace pexora {
 namespace {

@@ -1,4 +1,4 @@
-#include "console/stack_overflow.hpp"
+#include "pexora/console/stack_overflow.hpp"
 
 #include <algorithm>
 #include <cerrno>
@@ -12,14 +12,14 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include "console/fatal_failure.hpp"
-#include "console/io_error.hpp"
-#include "console/stderr_message.hpp"
-#include "console/system_calls.hpp"
-#include "console/thread_id.hpp"
-#include "fmt/core/format_string.hpp"
-#include "fmt/forms/integer/integer_form.hpp"
-#include "fmt/forms/text/text_form.hpp"
+#include "pexora/console/fatal_failure.hpp"
+#include "pexora/console/io_error.hpp"
+#include "pexora/console/stderr_message.hpp"
+#include "pexora/console/system_calls.hpp"
+#include "pexora/console/thread_id.hpp"
+#include "pexora/fmt/core/format_string.hpp"
+#include "pexora/fmt/forms/integer/integer_form.hpp"
+#include "pexora/fmt/forms/text/text_form.hpp"
 
 namespace pexora::detail {
 namespace {

@@ -1,4 +1,4 @@
-#include "console/standard_descriptors.hpp"
+#include "pexora/console/standard_descriptors.hpp"
 
 #include <array>
 #include <cerrno>

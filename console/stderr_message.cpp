@@ -1,10 +1,10 @@
-#include "console/stderr_message.hpp"
+#include "pexora/console/stderr_message.hpp"
 
 #include <cstring>
 #include <string_view>
 
-#include "console/write_raw.hpp"
-#include "fmt/core/text_sink.hpp"
+#include "pexora/console/write_raw.hpp"
+#include "pexora/fmt/core/text_sink.hpp"
 
 namespace pexora::detail {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "fmt/core/arguments.hpp"
+#include "pexora/fmt/core/arguments.hpp"
 
 namespace pexora::detail {
 

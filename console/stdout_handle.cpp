@@ -1,4 +1,4 @@
-#include "console/stdout_handle.hpp"
+#include "pexora/console/stdout_handle.hpp"
 
 #include <atomic>
 #include <cerrno>
@@ -6,8 +6,8 @@
 #include <mutex>
 #include <new>
 
-#include "console/fatal_failure.hpp"
-#include "console/write_raw.hpp"
+#include "pexora/console/fatal_failure.hpp"
+#include "pexora/console/write_raw.hpp"
 
 namespace pexora::detail {
 namespace {

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "console/io_error.hpp"
-#include "console/line_buffer.hpp"
-#include "console/recursive_lock.hpp"
+#include "pexora/console/io_error.hpp"
+#include "pexora/console/line_buffer.hpp"
+#include "pexora/console/recursive_lock.hpp"
 
 namespace pexora::detail {
 

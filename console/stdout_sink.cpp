@@ -1,6 +1,6 @@
-#include "console/stdout_sink.hpp"
+#include "pexora/console/stdout_sink.hpp"
 
-#include "fmt/core/utf8.hpp"
+#include "pexora/fmt/core/utf8.hpp"
 
 namespace pexora::detail {
 

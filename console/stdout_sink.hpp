@@ -6,9 +6,9 @@
 #include <optional>
 #include <string_view>
 
-#include "console/io_error.hpp"
-#include "console/stdout_handle.hpp"
-#include "fmt/core/text_sink.hpp"
+#include "pexora/console/io_error.hpp"
+#include "pexora/console/stdout_handle.hpp"
+#include "pexora/fmt/core/text_sink.hpp"
 
 namespace pexora::detail {
 

@@ -1,4 +1,4 @@
-#include "console/system_calls.hpp"
+#include "pexora/console/system_calls.hpp"
 
 #include <cstdlib>
 #include <sys/mman.h>

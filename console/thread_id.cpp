@@ -1,4 +1,4 @@
-#include "console/thread_id.hpp"
+#include "pexora/console/thread_id.hpp"
 
 #include <atomic>
 #include <sys/syscall.h>

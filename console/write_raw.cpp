@@ -1,8 +1,8 @@
-#include "console/write_raw.hpp"
+#include "pexora/console/write_raw.hpp"
 
 #include <cerrno>
 
-#include "console/system_calls.hpp"
+#include "pexora/console/system_calls.hpp"
 
 namespace pexora::detail {
 

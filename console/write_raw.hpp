@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "console/io_error.hpp"
+#include "pexora/console/io_error.hpp"
 
 namespace pexora::detail {
 

@@ -37,7 +37,7 @@ def main():
     print()
     print("#include <array>")
     print()
-    print('#include "fmt/forms/float/cached_power.hpp"')
+    print('#include "pexora/fmt/forms/float/cached_power.hpp"')
     print()
     print("namespace pexora::detail {")
     print()

@@ -243,7 +243,7 @@ async function main() {
 
 #include <cstdint>
 
-#include "fmt/forms/text/run_length_set.hpp"
+#include "pexora/fmt/forms/text/run_length_set.hpp"
 
 namespace pexora::detail::unicode_tables {
 

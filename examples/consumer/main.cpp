@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "console/eprint.hpp"
-#include "console/print.hpp"
-#include "console/run_program.hpp"
-#include "fmt/fmt.hpp"
+#include "pexora/console/eprint.hpp"
+#include "pexora/console/print.hpp"
+#include "pexora/console/run_program.hpp"
+#include "pexora/fmt/fmt.hpp"
 
 using namespace pexora::literals;
 

@@ -2,7 +2,7 @@
 
 // One value bound for rendering: a borrowed reference and the form it renders in.
 
-#include "fmt/core/forms.hpp"
+#include "pexora/fmt/core/forms.hpp"
 
 namespace pexora {
 

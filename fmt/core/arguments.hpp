@@ -8,8 +8,8 @@
 #include <span>
 #include <string_view>
 
-#include "fmt/core/argument.hpp"
-#include "fmt/core/formatting_options.hpp"
+#include "pexora/fmt/core/argument.hpp"
+#include "pexora/fmt/core/formatting_options.hpp"
 
 namespace pexora {
 

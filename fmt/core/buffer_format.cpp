@@ -1,4 +1,4 @@
-#include "fmt/core/buffer_format.hpp"
+#include "pexora/fmt/core/buffer_format.hpp"
 
 #include <algorithm>
 

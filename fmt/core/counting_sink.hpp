@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <string_view>
 
-#include "fmt/core/arguments.hpp"
-#include "fmt/core/format_string.hpp"
-#include "fmt/core/text_sink.hpp"
+#include "pexora/fmt/core/arguments.hpp"
+#include "pexora/fmt/core/format_string.hpp"
+#include "pexora/fmt/core/text_sink.hpp"
 
 namespace pexora {
 

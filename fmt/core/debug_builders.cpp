@@ -1,6 +1,6 @@
-#include "fmt/core/debug_builders.hpp"
+#include "pexora/fmt/core/debug_builders.hpp"
 
-#include "fmt/core/indenting_sink.hpp"
+#include "pexora/fmt/core/indenting_sink.hpp"
 
 namespace pexora {
 

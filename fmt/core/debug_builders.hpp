@@ -22,8 +22,8 @@
 #include <span>
 #include <string_view>
 
-#include "fmt/core/argument.hpp"
-#include "fmt/core/formatter.hpp"
+#include "pexora/fmt/core/argument.hpp"
+#include "pexora/fmt/core/formatter.hpp"
 
 namespace pexora {
 

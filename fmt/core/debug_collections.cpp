@@ -1,4 +1,4 @@
-#include "fmt/core/debug_collections.hpp"
+#include "pexora/fmt/core/debug_collections.hpp"
 
 namespace pexora {
 

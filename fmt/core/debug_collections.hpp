@@ -20,9 +20,9 @@
 #include <span>
 #include <string_view>
 
-#include "fmt/core/argument.hpp"
-#include "fmt/core/formatter.hpp"
-#include "fmt/core/indenting_sink.hpp"
+#include "pexora/fmt/core/argument.hpp"
+#include "pexora/fmt/core/formatter.hpp"
+#include "pexora/fmt/core/indenting_sink.hpp"
 
 namespace pexora {
 

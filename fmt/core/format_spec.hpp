@@ -17,8 +17,8 @@
 #include <optional>
 #include <string_view>
 
-#include "fmt/core/formatting_options.hpp"
-#include "fmt/core/utf8.hpp"
+#include "pexora/fmt/core/formatting_options.hpp"
+#include "pexora/fmt/core/utf8.hpp"
 
 namespace pexora::detail {
 

@@ -18,11 +18,11 @@
 #include <tuple>
 #include <utility>
 
-#include "fmt/core/argument.hpp"
-#include "fmt/core/arguments.hpp"
-#include "fmt/core/format_spec.hpp"
-#include "fmt/core/formatting_options.hpp"
-#include "fmt/core/honoured_options.hpp"
+#include "pexora/fmt/core/argument.hpp"
+#include "pexora/fmt/core/arguments.hpp"
+#include "pexora/fmt/core/format_spec.hpp"
+#include "pexora/fmt/core/formatting_options.hpp"
+#include "pexora/fmt/core/honoured_options.hpp"
 
 namespace pexora {
 

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string_view>
 
-#include "fmt/core/arguments.hpp"
-#include "fmt/core/formatting_options.hpp"
-#include "fmt/core/text_sink.hpp"
+#include "pexora/fmt/core/arguments.hpp"
+#include "pexora/fmt/core/formatting_options.hpp"
+#include "pexora/fmt/core/text_sink.hpp"
 
 namespace pexora {
 

@@ -13,7 +13,7 @@
 
 #include <concepts>
 
-#include "fmt/core/result.hpp"
+#include "pexora/fmt/core/result.hpp"
 
 namespace pexora {
 

@@ -23,7 +23,7 @@
 
 #include <cstdint>
 
-#include "fmt/core/formatting_options.hpp"
+#include "pexora/fmt/core/formatting_options.hpp"
 
 namespace pexora {
 

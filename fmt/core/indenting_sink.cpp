@@ -1,4 +1,4 @@
-#include "fmt/core/indenting_sink.hpp"
+#include "pexora/fmt/core/indenting_sink.hpp"
 
 namespace pexora {
 

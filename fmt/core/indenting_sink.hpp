@@ -6,8 +6,8 @@
 
 #include <string_view>
 
-#include "fmt/core/result.hpp"
-#include "fmt/core/text_sink.hpp"
+#include "pexora/fmt/core/result.hpp"
+#include "pexora/fmt/core/text_sink.hpp"
 
 namespace pexora {
 

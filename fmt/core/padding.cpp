@@ -1,10 +1,10 @@
 // Padding texts and numbers to the placeholder's width.
 
-#include "fmt/core/padding.hpp"
+#include "pexora/fmt/core/padding.hpp"
 
 #include <algorithm>
 
-#include "fmt/core/utf8.hpp"
+#include "pexora/fmt/core/utf8.hpp"
 
 namespace pexora {
 

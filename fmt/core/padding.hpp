@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "fmt/core/formatter.hpp"
-#include "fmt/core/formatting_options.hpp"
-#include "fmt/core/result.hpp"
+#include "pexora/fmt/core/formatter.hpp"
+#include "pexora/fmt/core/formatting_options.hpp"
+#include "pexora/fmt/core/result.hpp"
 
 namespace pexora {
 

@@ -1,11 +1,11 @@
-#include "fmt/core/string_format.hpp"
+#include "pexora/fmt/core/string_format.hpp"
 
 #include <algorithm>
 #include <span>
 #include <string_view>
 
-#include "fmt/core/buffer_format.hpp"
-#include "fmt/core/text_sink.hpp"
+#include "pexora/fmt/core/buffer_format.hpp"
+#include "pexora/fmt/core/text_sink.hpp"
 
 namespace pexora {
 

@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <string>
 
-#include "fmt/core/arguments.hpp"
-#include "fmt/core/format_string.hpp"
+#include "pexora/fmt/core/arguments.hpp"
+#include "pexora/fmt/core/format_string.hpp"
 
 namespace pexora {
 

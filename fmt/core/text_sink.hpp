@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "fmt/core/arguments.hpp"
-#include "fmt/core/result.hpp"
+#include "pexora/fmt/core/arguments.hpp"
+#include "pexora/fmt/core/result.hpp"
 
 namespace pexora {
 

@@ -2,9 +2,9 @@
 
 #include <cstddef>
 
-#include "fmt/core/formatter.hpp"
-#include "fmt/core/text_sink.hpp"
-#include "fmt/core/utf8.hpp"
+#include "pexora/fmt/core/formatter.hpp"
+#include "pexora/fmt/core/text_sink.hpp"
+#include "pexora/fmt/core/utf8.hpp"
 
 namespace pexora {
 

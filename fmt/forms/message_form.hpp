@@ -2,9 +2,9 @@
 
 // A prepared message is itself a value: its display form renders it as `write_fmt` does.
 
-#include "fmt/core/arguments.hpp"
-#include "fmt/core/forms.hpp"
-#include "fmt/core/formatter.hpp"
+#include "pexora/fmt/core/arguments.hpp"
+#include "pexora/fmt/core/forms.hpp"
+#include "pexora/fmt/core/formatter.hpp"
 
 namespace pexora {
 

@@ -8,12 +8,12 @@
 #include <string_view>
 #include <type_traits>
 
-#include "fmt/fmt.hpp"
-#include "fmt/forms/float/binary32.hpp"
-#include "fmt/forms/float/binary64.hpp"
-#include "fmt/forms/float/dragon4.hpp"
-#include "fmt/forms/float/grisu3.hpp"
-#include "fmt/forms/float/shortest_digits.hpp"
+#include "pexora/fmt/fmt.hpp"
+#include "pexora/fmt/forms/float/binary32.hpp"
+#include "pexora/fmt/forms/float/binary64.hpp"
+#include "pexora/fmt/forms/float/dragon4.hpp"
+#include "pexora/fmt/forms/float/grisu3.hpp"
+#include "pexora/fmt/forms/float/shortest_digits.hpp"
 #include "fuzz/support/byte_reader.hpp"
 #include "tests/float/float_test_support.hpp"
 

@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "console/line_buffer.hpp"
-#include "console/recursive_lock.hpp"
-#include "console/stdout_handle.hpp"
-#include "console/stdout_sink.hpp"
-#include "console/system_calls.hpp"
-#include "fmt/core/utf8.hpp"
+#include "pexora/console/line_buffer.hpp"
+#include "pexora/console/recursive_lock.hpp"
+#include "pexora/console/stdout_handle.hpp"
+#include "pexora/console/stdout_sink.hpp"
+#include "pexora/console/system_calls.hpp"
+#include "pexora/fmt/core/utf8.hpp"
 #include "fuzz/stdout_writes/write_pattern_model.hpp"
 #include "fuzz/support/byte_reader.hpp"
 

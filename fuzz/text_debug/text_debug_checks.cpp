@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "fmt/fmt.hpp"
-#include "fmt/forms/text/escape_char.hpp"
+#include "pexora/fmt/fmt.hpp"
+#include "pexora/fmt/forms/text/escape_char.hpp"
 #include "fuzz/support/byte_reader.hpp"
 
 namespace pexora::fuzz {

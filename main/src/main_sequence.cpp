@@ -1,14 +1,14 @@
 // The debug demo: an integer, texts picked by position, and nested one-field types, each in its
 // debug form.
 
-#include "main/src/main_sequence.hpp"
+#include "main_sequence.hpp"
 
 #include <cstdint>
 #include <string_view>
 
-#include "console/print.hpp"
-#include "fmt/fmt.hpp"
-#include "main/src/structure.hpp"
+#include "pexora/console/print.hpp"
+#include "pexora/fmt/fmt.hpp"
+#include "structure.hpp"
 
 using namespace pexora::literals;
 using namespace std::string_view_literals;

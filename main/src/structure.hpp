@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "fmt/fmt.hpp"
+#include "pexora/fmt/fmt.hpp"
 
 namespace debug_demo {
 

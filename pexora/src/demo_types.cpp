@@ -1,4 +1,4 @@
-#include "pexora/src/demo_types.hpp"
+#include "demo_types.hpp"
 
 using namespace pexora::literals;
 

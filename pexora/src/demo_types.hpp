@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "fmt/fmt.hpp"
+#include "pexora/fmt/fmt.hpp"
 
 namespace display_demo {
 

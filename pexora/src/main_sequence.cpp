@@ -1,10 +1,10 @@
 // The display demo: four small types, each in its display form beside its debug form.
 
-#include "pexora/src/main_sequence.hpp"
+#include "main_sequence.hpp"
 
-#include "console/print.hpp"
-#include "fmt/fmt.hpp"
-#include "pexora/src/demo_types.hpp"
+#include "pexora/console/print.hpp"
+#include "pexora/fmt/fmt.hpp"
+#include "demo_types.hpp"
 
 using namespace pexora::literals;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "console/backtrace_style.hpp"
+#include "pexora/console/backtrace_style.hpp"
 
 namespace pexora::detail {
 namespace {

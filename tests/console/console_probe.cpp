@@ -29,12 +29,12 @@
 #include <unistd.h>
 #include <vector>
 
-#include "console/exit_cleanup.hpp"
-#include "console/fatal_failure.hpp"
-#include "console/print.hpp"
-#include "console/run_program.hpp"
-#include "console/system_calls.hpp"
-#include "fmt/fmt.hpp"
+#include "pexora/console/exit_cleanup.hpp"
+#include "pexora/console/fatal_failure.hpp"
+#include "pexora/console/print.hpp"
+#include "pexora/console/run_program.hpp"
+#include "pexora/console/system_calls.hpp"
+#include "pexora/fmt/fmt.hpp"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <thread>
 #include <vector>
 
-#include "console/eprint.hpp"
-#include "console/system_calls.hpp"
+#include "pexora/console/eprint.hpp"
+#include "pexora/console/system_calls.hpp"
 
 namespace pexora {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cerrno>
 
-#include "console/io_error.hpp"
-#include "fmt/fmt.hpp"
+#include "pexora/console/io_error.hpp"
+#include "pexora/fmt/fmt.hpp"
 #include "tests/support/recording_sink.hpp"
 
 namespace pexora {

@@ -4,7 +4,7 @@
 #include <thread>
 #include <vector>
 
-#include "console/recursive_lock.hpp"
+#include "pexora/console/recursive_lock.hpp"
 
 namespace pexora::detail {
 namespace {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fmt/fmt.hpp"
+#include "pexora/fmt/fmt.hpp"
 
 namespace pexora {
 namespace {

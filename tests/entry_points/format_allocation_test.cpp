@@ -10,7 +10,7 @@
 #include <new>
 #include <string>
 
-#include "fmt/fmt.hpp"
+#include "pexora/fmt/fmt.hpp"
 
 namespace {
 std::atomic<long> allocations{0};

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <random>
 
-#include "fmt/forms/float/big_integer.hpp"
-#include "fmt/forms/float/decimal_exponent.hpp"
+#include "pexora/fmt/forms/float/big_integer.hpp"
+#include "pexora/fmt/forms/float/decimal_exponent.hpp"
 
 namespace pexora::detail {
 namespace {

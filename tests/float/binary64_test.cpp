@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "fmt/forms/float/binary64.hpp"
+#include "pexora/fmt/forms/float/binary64.hpp"
 
 namespace pexora::detail {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "fmt/forms/float/big_integer.hpp"
-#include "fmt/forms/float/cached_powers.hpp"
+#include "pexora/fmt/forms/float/big_integer.hpp"
+#include "pexora/fmt/forms/float/cached_powers.hpp"
 
 namespace pexora::detail {
 namespace {

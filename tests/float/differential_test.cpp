@@ -18,9 +18,9 @@
 #include <random>
 #include <string>
 
-#include "fmt/forms/float/dragon4.hpp"
-#include "fmt/forms/float/grisu3.hpp"
-#include "fmt/forms/float/shortest_digits.hpp"
+#include "pexora/fmt/forms/float/dragon4.hpp"
+#include "pexora/fmt/forms/float/grisu3.hpp"
+#include "pexora/fmt/forms/float/shortest_digits.hpp"
 #include "tests/float/float_test_support.hpp"
 
 namespace pexora::testing {

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "fmt/forms/float/dragon4.hpp"
+#include "pexora/fmt/forms/float/dragon4.hpp"
 
 namespace pexora::detail {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "fmt/fmt.hpp"
-#include "fmt/forms/float/number_layout.hpp"
+#include "pexora/fmt/fmt.hpp"
+#include "pexora/fmt/forms/float/number_layout.hpp"
 #include "tests/float/float_test_support.hpp"
 #include "tests/support/recording_sink.hpp"
 

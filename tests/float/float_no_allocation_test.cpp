@@ -8,9 +8,9 @@
 #include <limits>
 #include <new>
 
-#include "fmt/fmt.hpp"
-#include "fmt/forms/float/binary64.hpp"
-#include "fmt/forms/float/grisu3.hpp"
+#include "pexora/fmt/fmt.hpp"
+#include "pexora/fmt/forms/float/binary64.hpp"
+#include "pexora/fmt/forms/float/grisu3.hpp"
 
 namespace {
 std::atomic<long> allocations{0};

@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "fmt/fmt.hpp"
-#include "fmt/forms/float/big_integer.hpp"
-#include "fmt/forms/float/binary64.hpp"
-#include "fmt/forms/float/digit_string.hpp"
+#include "pexora/fmt/fmt.hpp"
+#include "pexora/fmt/forms/float/big_integer.hpp"
+#include "pexora/fmt/forms/float/binary64.hpp"
+#include "pexora/fmt/forms/float/digit_string.hpp"
 
 namespace pexora::testing {
 

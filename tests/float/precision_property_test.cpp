@@ -17,8 +17,8 @@
 #include <random>
 #include <string>
 
-#include "fmt/forms/float/fixed_integer_digits.hpp"
-#include "fmt/forms/float/precise_notation.hpp"
+#include "pexora/fmt/forms/float/fixed_integer_digits.hpp"
+#include "pexora/fmt/forms/float/precise_notation.hpp"
 #include "tests/float/float_test_support.hpp"
 
 namespace pexora::testing {

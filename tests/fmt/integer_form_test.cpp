@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "fmt/fmt.hpp"
+#include "pexora/fmt/fmt.hpp"
 #include "tests/support/recording_sink.hpp"
 
 namespace pexora {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "fmt/fmt.hpp"
+#include "pexora/fmt/fmt.hpp"
 
 namespace {
 std::atomic<long> allocations{0};

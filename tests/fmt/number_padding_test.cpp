@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "fmt/core/padding.hpp"
-#include "fmt/fmt.hpp"
+#include "pexora/fmt/core/padding.hpp"
+#include "pexora/fmt/fmt.hpp"
 #include "tests/support/recording_sink.hpp"
 
 namespace pexora {

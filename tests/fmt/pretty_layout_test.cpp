@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "fmt/core/indenting_sink.hpp"
-#include "fmt/fmt.hpp"
+#include "pexora/fmt/core/indenting_sink.hpp"
+#include "pexora/fmt/fmt.hpp"
 #include "tests/support/recording_sink.hpp"
 
 namespace pexora {

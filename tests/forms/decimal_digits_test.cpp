@@ -9,7 +9,7 @@
 #include <random>
 #include <string_view>
 
-#include "fmt/forms/integer/decimal_digits.hpp"
+#include "pexora/fmt/forms/integer/decimal_digits.hpp"
 
 namespace pexora::detail {
 namespace {

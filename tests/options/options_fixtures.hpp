@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "fmt/fmt.hpp"
+#include "pexora/fmt/fmt.hpp"
 
 namespace pexora::option_tests {
 

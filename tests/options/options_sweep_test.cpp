@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "fmt/fmt.hpp"
+#include "pexora/fmt/fmt.hpp"
 #include "tests/options/options_fixtures.hpp"
 #include "tests/support/recording_sink.hpp"
 

@@ -9,9 +9,9 @@
 #include <thread>
 #include <vector>
 
-#include "console/print.hpp"
-#include "console/run_program.hpp"
-#include "fmt/fmt.hpp"
+#include "pexora/console/print.hpp"
+#include "pexora/console/run_program.hpp"
+#include "pexora/fmt/fmt.hpp"
 #include "tests/robustness/stress_plan.hpp"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fmt/fmt.hpp"
+#include "pexora/fmt/fmt.hpp"
 
 namespace pexora::testing {
 

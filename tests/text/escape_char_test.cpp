@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "fmt/forms/text/escape_char.hpp"
+#include "pexora/fmt/forms/text/escape_char.hpp"
 
 namespace pexora {
 namespace {

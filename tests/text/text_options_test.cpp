@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fmt/fmt.hpp"
+#include "pexora/fmt/fmt.hpp"
 #include "tests/support/recording_sink.hpp"
 
 namespace pexora {

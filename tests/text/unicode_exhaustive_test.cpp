@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "fmt/forms/text/escape_char.hpp"
+#include "pexora/fmt/forms/text/escape_char.hpp"
 
 namespace pexora {
 namespace {

@@ -1,12 +1,12 @@
-#include "fmt/forms/character/character_form.hpp"
+#include "pexora/fmt/forms/character/character_form.hpp"
 
 #include <algorithm>
 #include <string_view>
 
-#include "fmt/core/padding.hpp"
-#include "fmt/core/utf8.hpp"
-#include "fmt/forms/integer/radix_digits.hpp"
-#include "fmt/forms/text/escape_char.hpp"
+#include "pexora/fmt/core/padding.hpp"
+#include "pexora/fmt/core/utf8.hpp"
+#include "pexora/fmt/forms/integer/radix_digits.hpp"
+#include "pexora/fmt/forms/text/escape_char.hpp"
 
 namespace pexora::detail {
 

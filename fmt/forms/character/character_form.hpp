@@ -20,10 +20,10 @@
 
 #include <cstddef>
 
-#include "fmt/core/forms.hpp"
-#include "fmt/core/formatter.hpp"
-#include "fmt/core/honoured_options.hpp"
-#include "fmt/forms/integer/integer_form.hpp"
+#include "pexora/fmt/core/forms.hpp"
+#include "pexora/fmt/core/formatter.hpp"
+#include "pexora/fmt/core/honoured_options.hpp"
+#include "pexora/fmt/forms/integer/integer_form.hpp"
 
 namespace pexora {
 

@@ -19,9 +19,9 @@
 #include <string_view>
 #include <type_traits>
 
-#include "fmt/core/debug_collections.hpp"
-#include "fmt/core/forms.hpp"
-#include "fmt/core/formatter.hpp"
+#include "pexora/fmt/core/debug_collections.hpp"
+#include "pexora/fmt/core/forms.hpp"
+#include "pexora/fmt/core/formatter.hpp"
 
 namespace pexora {
 

@@ -9,9 +9,9 @@
 #include <type_traits>
 #include <utility>
 
-#include "fmt/core/debug_builders.hpp"
-#include "fmt/core/forms.hpp"
-#include "fmt/core/formatter.hpp"
+#include "pexora/fmt/core/debug_builders.hpp"
+#include "pexora/fmt/core/forms.hpp"
+#include "pexora/fmt/core/formatter.hpp"
 
 namespace pexora {
 

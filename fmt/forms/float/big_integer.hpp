@@ -16,7 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "fmt/forms/float/decimal_exponent.hpp"
+#include "pexora/fmt/forms/float/decimal_exponent.hpp"
 
 namespace pexora::detail {
 

@@ -7,7 +7,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "fmt/forms/float/binary64.hpp"
+#include "pexora/fmt/forms/float/binary64.hpp"
 
 namespace pexora::detail {
 

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "fmt/forms/float/cached_power.hpp"
-#include "fmt/forms/float/cached_powers_table.hpp"
-#include "fmt/forms/float/decimal_exponent.hpp"
+#include "pexora/fmt/forms/float/cached_power.hpp"
+#include "pexora/fmt/forms/float/cached_powers_table.hpp"
+#include "pexora/fmt/forms/float/decimal_exponent.hpp"
 
 namespace pexora::detail {
 

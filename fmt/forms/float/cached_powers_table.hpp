@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "fmt/forms/float/cached_power.hpp"
+#include "pexora/fmt/forms/float/cached_power.hpp"
 
 namespace pexora::detail {
 

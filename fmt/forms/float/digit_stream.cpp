@@ -1,4 +1,4 @@
-#include "fmt/forms/float/digit_stream.hpp"
+#include "pexora/fmt/forms/float/digit_stream.hpp"
 
 #include <string_view>
 

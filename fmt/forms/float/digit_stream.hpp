@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "fmt/core/formatter.hpp"
-#include "fmt/core/result.hpp"
+#include "pexora/fmt/core/formatter.hpp"
+#include "pexora/fmt/core/result.hpp"
 
 namespace pexora::detail {
 

@@ -5,12 +5,12 @@
 // common scale s, so that v / 10^k = r / s with 10^k just above the interval's upper end. Each
 // step multiplies r and the margins by 10, takes the next digit as r / s and keeps r mod s.
 
-#include "fmt/forms/float/dragon4.hpp"
+#include "pexora/fmt/forms/float/dragon4.hpp"
 
 #include <bit>
 
-#include "fmt/forms/float/big_integer.hpp"
-#include "fmt/forms/float/decimal_exponent.hpp"
+#include "pexora/fmt/forms/float/big_integer.hpp"
+#include "pexora/fmt/forms/float/decimal_exponent.hpp"
 
 namespace pexora::detail {
 namespace {

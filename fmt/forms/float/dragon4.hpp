@@ -2,8 +2,8 @@
 
 // The exact shortest digit method: free-format digit generation on big integers.
 
-#include "fmt/forms/float/binary64.hpp"
-#include "fmt/forms/float/digit_string.hpp"
+#include "pexora/fmt/forms/float/binary64.hpp"
+#include "pexora/fmt/forms/float/digit_string.hpp"
 
 namespace pexora::detail {
 

@@ -11,11 +11,11 @@
 //     made:     3 1 4 | 1 | 9 9 9      rest >= half a unit:  ... 3 1 4 2 0 0 0
 //               sent   held  nines                           otherwise: 3 1 4 1 9 9 9
 
-#include "fmt/forms/float/dragon4_fixed.hpp"
+#include "pexora/fmt/forms/float/dragon4_fixed.hpp"
 
 #include <bit>
 
-#include "fmt/forms/float/decimal_exponent.hpp"
+#include "pexora/fmt/forms/float/decimal_exponent.hpp"
 
 namespace pexora::detail {
 namespace {

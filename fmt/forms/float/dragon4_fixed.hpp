@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "fmt/forms/float/big_integer.hpp"
-#include "fmt/forms/float/digit_stream.hpp"
+#include "pexora/fmt/forms/float/big_integer.hpp"
+#include "pexora/fmt/forms/float/digit_stream.hpp"
 
 namespace pexora::detail {
 

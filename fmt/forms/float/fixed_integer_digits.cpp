@@ -1,4 +1,4 @@
-#include "fmt/forms/float/fixed_integer_digits.hpp"
+#include "pexora/fmt/forms/float/fixed_integer_digits.hpp"
 
 #include <bit>
 

@@ -1,15 +1,15 @@
-#include "fmt/forms/float/float_form.hpp"
+#include "pexora/fmt/forms/float/float_form.hpp"
 
 #include <string_view>
 
-#include "fmt/forms/float/binary32.hpp"
-#include "fmt/forms/float/binary64.hpp"
-#include "fmt/forms/float/digit_string.hpp"
-#include "fmt/forms/float/formatted_number.hpp"
-#include "fmt/forms/float/number_layout.hpp"
-#include "fmt/forms/float/padded_number.hpp"
-#include "fmt/forms/float/precise_notation.hpp"
-#include "fmt/forms/float/shortest_digits.hpp"
+#include "pexora/fmt/forms/float/binary32.hpp"
+#include "pexora/fmt/forms/float/binary64.hpp"
+#include "pexora/fmt/forms/float/digit_string.hpp"
+#include "pexora/fmt/forms/float/formatted_number.hpp"
+#include "pexora/fmt/forms/float/number_layout.hpp"
+#include "pexora/fmt/forms/float/padded_number.hpp"
+#include "pexora/fmt/forms/float/precise_notation.hpp"
+#include "pexora/fmt/forms/float/shortest_digits.hpp"
 
 namespace pexora {
 namespace {

@@ -27,9 +27,9 @@
 #include <bit>
 #include <cstdint>
 
-#include "fmt/core/formatter.hpp"
-#include "fmt/core/forms.hpp"
-#include "fmt/core/honoured_options.hpp"
+#include "pexora/fmt/core/formatter.hpp"
+#include "pexora/fmt/core/forms.hpp"
+#include "pexora/fmt/core/honoured_options.hpp"
 
 namespace pexora {
 

@@ -1,7 +1,7 @@
-#include "fmt/forms/float/formatted_number.hpp"
+#include "pexora/fmt/forms/float/formatted_number.hpp"
 
-#include "fmt/core/padding.hpp"
-#include "fmt/forms/integer/decimal_digits.hpp"
+#include "pexora/fmt/core/padding.hpp"
+#include "pexora/fmt/forms/integer/decimal_digits.hpp"
 
 namespace pexora::detail {
 namespace {

@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "fmt/core/formatter.hpp"
+#include "pexora/fmt/core/formatter.hpp"
 
 namespace pexora::detail {
 

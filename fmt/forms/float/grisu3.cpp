@@ -17,14 +17,14 @@
 // string lies even there, so none lies in the true interval. The candidate is then moved down
 // towards w and accepted only if no doubt remains about it.
 
-#include "fmt/forms/float/grisu3.hpp"
+#include "pexora/fmt/forms/float/grisu3.hpp"
 
 #include <bit>
 #include <cstdint>
 #include <limits>
 
-#include "fmt/forms/float/cached_powers.hpp"
-#include "fmt/forms/float/decimal_exponent.hpp"
+#include "pexora/fmt/forms/float/cached_powers.hpp"
+#include "pexora/fmt/forms/float/decimal_exponent.hpp"
 
 namespace pexora::detail {
 namespace {

@@ -2,8 +2,8 @@
 
 // The fast shortest digit method: 64-bit integer arithmetic over cached powers of ten.
 
-#include "fmt/forms/float/binary64.hpp"
-#include "fmt/forms/float/digit_string.hpp"
+#include "pexora/fmt/forms/float/binary64.hpp"
+#include "pexora/fmt/forms/float/digit_string.hpp"
 
 namespace pexora::detail {
 

@@ -1,4 +1,4 @@
-#include "fmt/forms/float/number_layout.hpp"
+#include "pexora/fmt/forms/float/number_layout.hpp"
 
 #include <cstdint>
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "fmt/forms/float/formatted_number.hpp"
+#include "pexora/fmt/forms/float/formatted_number.hpp"
 
 namespace pexora::detail {
 

@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <string_view>
 
-#include "fmt/core/padding.hpp"
-#include "fmt/forms/float/binary64.hpp"
-#include "fmt/forms/float/formatted_number.hpp"
+#include "pexora/fmt/core/padding.hpp"
+#include "pexora/fmt/forms/float/binary64.hpp"
+#include "pexora/fmt/forms/float/formatted_number.hpp"
 
 namespace pexora::detail {
 

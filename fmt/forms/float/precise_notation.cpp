@@ -1,11 +1,11 @@
-#include "fmt/forms/float/precise_notation.hpp"
+#include "pexora/fmt/forms/float/precise_notation.hpp"
 
 #include <cstddef>
 
-#include "fmt/forms/float/dragon4_fixed.hpp"
-#include "fmt/forms/float/fixed_integer_digits.hpp"
-#include "fmt/forms/float/formatted_number.hpp"
-#include "fmt/forms/float/padded_number.hpp"
+#include "pexora/fmt/forms/float/dragon4_fixed.hpp"
+#include "pexora/fmt/forms/float/fixed_integer_digits.hpp"
+#include "pexora/fmt/forms/float/formatted_number.hpp"
+#include "pexora/fmt/forms/float/padded_number.hpp"
 
 namespace pexora::detail {
 namespace {

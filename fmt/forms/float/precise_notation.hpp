@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "fmt/core/formatter.hpp"
-#include "fmt/forms/float/number_layout.hpp"
+#include "pexora/fmt/core/formatter.hpp"
+#include "pexora/fmt/forms/float/number_layout.hpp"
 
 namespace pexora::detail {
 

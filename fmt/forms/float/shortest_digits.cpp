@@ -1,7 +1,7 @@
-#include "fmt/forms/float/shortest_digits.hpp"
+#include "pexora/fmt/forms/float/shortest_digits.hpp"
 
-#include "fmt/forms/float/dragon4.hpp"
-#include "fmt/forms/float/grisu3.hpp"
+#include "pexora/fmt/forms/float/dragon4.hpp"
+#include "pexora/fmt/forms/float/grisu3.hpp"
 
 namespace pexora::detail {
 

@@ -2,8 +2,8 @@
 
 // The shortest digit string of a binary64 or binary32 value: fast when it can be, exact always.
 
-#include "fmt/forms/float/binary64.hpp"
-#include "fmt/forms/float/digit_string.hpp"
+#include "pexora/fmt/forms/float/binary64.hpp"
+#include "pexora/fmt/forms/float/digit_string.hpp"
 
 namespace pexora::detail {
 

@@ -1,4 +1,4 @@
-#include "fmt/forms/integer/integer_form.hpp"
+#include "pexora/fmt/forms/integer/integer_form.hpp"
 
 #include <algorithm>
 

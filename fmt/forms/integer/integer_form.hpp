@@ -24,12 +24,12 @@
 #include <string_view>
 #include <type_traits>
 
-#include "fmt/core/forms.hpp"
-#include "fmt/core/formatter.hpp"
-#include "fmt/core/honoured_options.hpp"
-#include "fmt/core/padding.hpp"
-#include "fmt/forms/integer/decimal_digits.hpp"
-#include "fmt/forms/integer/radix_digits.hpp"
+#include "pexora/fmt/core/forms.hpp"
+#include "pexora/fmt/core/formatter.hpp"
+#include "pexora/fmt/core/honoured_options.hpp"
+#include "pexora/fmt/core/padding.hpp"
+#include "pexora/fmt/forms/integer/decimal_digits.hpp"
+#include "pexora/fmt/forms/integer/radix_digits.hpp"
 
 namespace pexora {
 

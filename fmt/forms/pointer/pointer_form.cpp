@@ -1,10 +1,10 @@
-#include "fmt/forms/pointer/pointer_form.hpp"
+#include "pexora/fmt/forms/pointer/pointer_form.hpp"
 
 #include <algorithm>
 #include <string_view>
 
-#include "fmt/forms/integer/integer_form.hpp"
-#include "fmt/forms/integer/radix_digits.hpp"
+#include "pexora/fmt/forms/integer/integer_form.hpp"
+#include "pexora/fmt/forms/integer/radix_digits.hpp"
 
 namespace pexora::detail {
 

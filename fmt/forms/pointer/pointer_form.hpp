@@ -13,9 +13,9 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "fmt/core/forms.hpp"
-#include "fmt/core/formatter.hpp"
-#include "fmt/core/honoured_options.hpp"
+#include "pexora/fmt/core/forms.hpp"
+#include "pexora/fmt/core/formatter.hpp"
+#include "pexora/fmt/core/honoured_options.hpp"
 
 namespace pexora {
 

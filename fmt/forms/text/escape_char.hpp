@@ -3,8 +3,8 @@
 // The escape decision of the debug forms: which characters are shown as themselves and which
 // as an escape, because they would be invisible, ambiguous or unsafe in the output.
 
-#include "fmt/forms/text/escaped_char.hpp"
-#include "fmt/forms/text/unicode_properties.hpp"
+#include "pexora/fmt/forms/text/escaped_char.hpp"
+#include "pexora/fmt/forms/text/unicode_properties.hpp"
 
 namespace pexora {
 

@@ -1,16 +1,16 @@
 // The debug form of texts: runs of characters that stand for themselves leave as slices of the
 // text, escapes as their own pieces.
 
-#include "fmt/forms/text/text_debug_form.hpp"
+#include "pexora/fmt/forms/text/text_debug_form.hpp"
 
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 
-#include "fmt/core/padding.hpp"
-#include "fmt/forms/text/escape_char.hpp"
-#include "fmt/forms/text/utf8_decode.hpp"
+#include "pexora/fmt/core/padding.hpp"
+#include "pexora/fmt/forms/text/escape_char.hpp"
+#include "pexora/fmt/forms/text/utf8_decode.hpp"
 
 namespace pexora {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "fmt/core/forms.hpp"
-#include "fmt/core/formatter.hpp"
-#include "fmt/forms/text/text_options.hpp"
+#include "pexora/fmt/core/forms.hpp"
+#include "pexora/fmt/core/formatter.hpp"
+#include "pexora/fmt/forms/text/text_options.hpp"
 
 namespace pexora {
 

@@ -9,8 +9,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "fmt/core/honoured_options.hpp"
-#include "fmt/core/utf8.hpp"
+#include "pexora/fmt/core/honoured_options.hpp"
+#include "pexora/fmt/core/utf8.hpp"
 
 namespace pexora::detail {
 

@@ -7,8 +7,8 @@
 
 #include <iterator>
 
-#include "fmt/forms/text/run_length_set.hpp"
-#include "fmt/forms/text/unicode_tables.generated.hpp"
+#include "pexora/fmt/forms/text/run_length_set.hpp"
+#include "pexora/fmt/forms/text/unicode_tables.generated.hpp"
 
 namespace pexora::detail {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "fmt/forms/text/run_length_set.hpp"
+#include "pexora/fmt/forms/text/run_length_set.hpp"
 
 namespace pexora::detail::unicode_tables {
 

@@ -1,7 +1,7 @@
 // expect: has no alternate form
 #include <string_view>
 
-#include "fmt/fmt.hpp"
+#include "pexora/fmt/fmt.hpp"
 
 using namespace pexora::literals;
 

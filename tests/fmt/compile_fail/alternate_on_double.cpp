@@ -1,5 +1,5 @@
 // expect: whose form has no alternate form
-#include "fmt/fmt.hpp"
+#include "pexora/fmt/fmt.hpp"
 
 using namespace pexora::literals;
 

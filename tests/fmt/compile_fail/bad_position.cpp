@@ -1,5 +1,5 @@
 // expect: a position must be a decimal number
-#include "fmt/fmt.hpp"
+#include "pexora/fmt/fmt.hpp"
 
 using namespace pexora::literals;
 

@@ -1,7 +1,7 @@
 // expect: does not offer the form 'b' or 'B'
 #include <string_view>
 
-#include "fmt/fmt.hpp"
+#include "pexora/fmt/fmt.hpp"
 
 using namespace pexora::literals;
 

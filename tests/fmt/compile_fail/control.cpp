@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fmt/fmt.hpp"
+#include "pexora/fmt/fmt.hpp"
 
 using namespace pexora::literals;
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "fmt/fmt.hpp"
+#include "pexora/fmt/fmt.hpp"
 
 using namespace pexora::literals;
 

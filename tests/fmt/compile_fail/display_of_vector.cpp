@@ -1,7 +1,7 @@
 // expect: does not offer the form its placeholder asks for
 #include <vector>
 
-#include "fmt/fmt.hpp"
+#include "pexora/fmt/fmt.hpp"
 
 using namespace pexora::literals;
 

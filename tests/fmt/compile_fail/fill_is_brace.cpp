@@ -1,5 +1,5 @@
 // expect: the fill character may be anything but
-#include "fmt/fmt.hpp"
+#include "pexora/fmt/fmt.hpp"
 
 using namespace pexora::literals;
 

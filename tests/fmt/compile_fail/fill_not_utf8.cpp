@@ -1,5 +1,5 @@
 // expect: the fill character is not valid UTF-8
-#include "fmt/fmt.hpp"
+#include "pexora/fmt/fmt.hpp"
 
 using namespace pexora::literals;
 

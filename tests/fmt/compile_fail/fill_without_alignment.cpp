@@ -1,5 +1,5 @@
 // expect: a fill character must be followed by an alignment
-#include "fmt/fmt.hpp"
+#include "pexora/fmt/fmt.hpp"
 
 using namespace pexora::literals;
 

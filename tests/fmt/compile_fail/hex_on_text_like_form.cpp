@@ -1,5 +1,5 @@
 // expect: writes no hexadecimal digits
-#include "fmt/fmt.hpp"
+#include "pexora/fmt/fmt.hpp"
 
 using namespace pexora::literals;
 

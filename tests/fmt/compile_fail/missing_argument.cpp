@@ -1,5 +1,5 @@
 // expect: refers to a position with no argument
-#include "fmt/fmt.hpp"
+#include "pexora/fmt/fmt.hpp"
 
 using namespace pexora::literals;
 

@@ -1,5 +1,5 @@
 // expect: does not offer the form
-#include "fmt/fmt.hpp"
+#include "pexora/fmt/fmt.hpp"
 
 using namespace pexora::literals;
 

@@ -1,5 +1,5 @@
 // expect: must be followed by a decimal precision
-#include "fmt/fmt.hpp"
+#include "pexora/fmt/fmt.hpp"
 
 using namespace pexora::literals;
 

@@ -1,7 +1,7 @@
 // expect: a precision is given to an argument whose form takes none
 #include <string_view>
 
-#include "fmt/fmt.hpp"
+#include "pexora/fmt/fmt.hpp"
 
 using namespace pexora::literals;
 

@@ -1,5 +1,5 @@
 // expect: a precision is given to an argument whose form takes none
-#include "fmt/fmt.hpp"
+#include "pexora/fmt/fmt.hpp"
 
 using namespace pexora::literals;
 

@@ -1,5 +1,5 @@
 // expect: a width or precision must be at most 65535
-#include "fmt/fmt.hpp"
+#include "pexora/fmt/fmt.hpp"
 
 using namespace pexora::literals;
 

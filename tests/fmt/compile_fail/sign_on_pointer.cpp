@@ -1,7 +1,7 @@
 // expect: whose form writes no sign
 #include <string_view>
 
-#include "fmt/fmt.hpp"
+#include "pexora/fmt/fmt.hpp"
 
 using namespace pexora::literals;
 

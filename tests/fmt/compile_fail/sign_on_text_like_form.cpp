@@ -1,5 +1,5 @@
 // expect: whose form writes no sign
-#include "fmt/fmt.hpp"
+#include "pexora/fmt/fmt.hpp"
 
 using namespace pexora::literals;
 

@@ -1,5 +1,5 @@
 // expect: format string: unknown type
-#include "fmt/fmt.hpp"
+#include "pexora/fmt/fmt.hpp"
 
 using namespace pexora::literals;
 

@@ -1,5 +1,5 @@
 // expect: '{' has no matching '}'
-#include "fmt/fmt.hpp"
+#include "pexora/fmt/fmt.hpp"
 
 using namespace pexora::literals;
 

@@ -1,5 +1,5 @@
 // expect: an argument is not used by any placeholder
-#include "fmt/fmt.hpp"
+#include "pexora/fmt/fmt.hpp"
 
 using namespace pexora::literals;
 
