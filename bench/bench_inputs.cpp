@@ -15,7 +15,8 @@ template <class T, class Draw>
 std::vector<T> draw_values(std::size_t count, Draw draw) {
     std::mt19937_64 rng{input_seed};
     std::vector<T> values(count);
-    for (T& value : values) value = draw(rng);
+    for (T& value : values)
+        value = draw(rng);
     return values;
 }
 
@@ -50,7 +51,8 @@ std::string text_from(std::initializer_list<std::string_view> alphabet) {
     std::mt19937_64 rng{input_seed};
     std::uniform_int_distribution<std::size_t> pick{0, alphabet.size() - 1};
     std::string text;
-    while (text.size() < text_size) text += alphabet.begin()[pick(rng)];
+    while (text.size() < text_size)
+        text += alphabet.begin()[pick(rng)];
     return text;
 }
 
@@ -59,7 +61,8 @@ std::string text_from(std::initializer_list<std::string_view> alphabet) {
 const std::string& ascii_text() {
     static const std::string text = [] {
         std::string prose;
-        while (prose.size() < text_size) prose += "A careful reader counts every byte that leaves the program. ";
+        while (prose.size() < text_size)
+            prose += "A careful reader counts every byte that leaves the program. ";
         prose.resize(text_size);
         return prose;
     }();
@@ -67,7 +70,8 @@ const std::string& ascii_text() {
 }
 
 const std::string& escape_heavy_text() {
-    static const std::string text = text_from({"p", "q", "\"", "r", "s", "\n", "t", "u", "\\", "v", "w", "\t"});
+    static const std::string text =
+        text_from({"p", "q", "\"", "r", "s", "\n", "t", "u", "\\", "v", "w", "\t"});
     return text;
 }
 
@@ -78,17 +82,20 @@ const std::string& mixed_text() {
 }
 
 const std::vector<std::int32_t>& random_i32() {
-    static const auto values = draw_values<std::int32_t>(integer_count, [](auto& rng) { return std::int32_t(rng()); });
+    static const auto values =
+        draw_values<std::int32_t>(integer_count, [](auto& rng) { return std::int32_t(rng()); });
     return values;
 }
 
 const std::vector<std::int64_t>& random_i64() {
-    static const auto values = draw_values<std::int64_t>(integer_count, [](auto& rng) { return std::int64_t(rng()); });
+    static const auto values =
+        draw_values<std::int64_t>(integer_count, [](auto& rng) { return std::int64_t(rng()); });
     return values;
 }
 
 const std::vector<std::int32_t>& integers_below_1000() {
-    static const auto values = draw_values<std::int32_t>(integer_count, [](auto& rng) { return std::int32_t(rng() % 1000); });
+    static const auto values =
+        draw_values<std::int32_t>(integer_count, [](auto& rng) { return std::int32_t(rng() % 1000); });
     return values;
 }
 

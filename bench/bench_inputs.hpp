@@ -14,8 +14,8 @@ namespace bench {
 
 // Integers: 4096 of each kind, so one pass stays in the first-level cache.
 inline constexpr std::size_t integer_count = 4096;
-const std::vector<std::int32_t>& random_i32();     // uniform over all bit patterns
-const std::vector<std::int64_t>& random_i64();     // uniform over all bit patterns (mostly 19 digits)
+const std::vector<std::int32_t>& random_i32();           // uniform over all bit patterns
+const std::vector<std::int64_t>& random_i64();           // uniform over all bit patterns (mostly 19 digits)
 const std::vector<std::int32_t>& integers_below_1000();  // uniform in 0..999
 
 // Binary64 values: 65,536 of each kind.
@@ -30,9 +30,9 @@ const std::vector<double>& whole_numbers();
 
 // Texts of about 4 KiB (a little more where the last character would not fit) of valid UTF-8.
 inline constexpr std::size_t text_size = 4096;
-const std::string& ascii_text();        // English prose, nothing to escape
-const std::string& escape_heavy_text(); // one character in four is a quote, backslash, tab or line feed
-const std::string& mixed_text();        // Latin, Greek, CJK and emoji letters with spaces
+const std::string& ascii_text();         // English prose, nothing to escape
+const std::string& escape_heavy_text();  // one character in four is a quote, backslash, tab or line feed
+const std::string& mixed_text();         // Latin, Greek, CJK and emoji letters with spaces
 
 // Registers one row per integer input for `contender`; `run(state, values)` is called with a
 // `const std::vector<std::int32_t>&` or `const std::vector<std::int64_t>&`.
@@ -40,15 +40,19 @@ template <class Run>
 void add_integer_rows(std::string_view contender, Run run) {
     add_row(row_name("integer/random_i32", contender), [run](benchmark::State& s) { run(s, random_i32()); });
     add_row(row_name("integer/random_i64", contender), [run](benchmark::State& s) { run(s, random_i64()); });
-    add_row(row_name("integer/0_to_999", contender), [run](benchmark::State& s) { run(s, integers_below_1000()); });
+    add_row(row_name("integer/0_to_999", contender),
+            [run](benchmark::State& s) { run(s, integers_below_1000()); });
 }
 
 // Registers one row per binary64 input for `contender`; `run(state, values)`.
 template <class Run>
 void add_double_rows(std::string_view contender, Run run) {
-    add_row(row_name("float/random_bits", contender), [run](benchmark::State& s) { run(s, random_bit_doubles()); });
-    add_row(row_name("float/short_decimals", contender), [run](benchmark::State& s) { run(s, short_decimals()); });
-    add_row(row_name("float/whole_numbers", contender), [run](benchmark::State& s) { run(s, whole_numbers()); });
+    add_row(row_name("float/random_bits", contender),
+            [run](benchmark::State& s) { run(s, random_bit_doubles()); });
+    add_row(row_name("float/short_decimals", contender),
+            [run](benchmark::State& s) { run(s, short_decimals()); });
+    add_row(row_name("float/whole_numbers", contender),
+            [run](benchmark::State& s) { run(s, whole_numbers()); });
 }
 
 // Registers one row per text for `contender`; `run(state, text)`.

@@ -74,7 +74,8 @@ using MemorySink = BasicMemorySink<1024>;
 // contender that writes other bytes never gets a row. Yields whether the bytes were equal.
 inline bool require_bytes(benchmark::State& state, std::string_view produced, std::string_view expected) {
     if (produced == expected) return true;
-    const std::string message = "wrote \"" + std::string(produced) + "\", expected \"" + std::string(expected) + "\"";
+    const std::string message =
+        "wrote \"" + std::string(produced) + "\", expected \"" + std::string(expected) + "\"";
     state.SkipWithError(message.c_str());
     return false;
 }

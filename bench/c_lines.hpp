@@ -30,8 +30,10 @@ int emit_c_line(const DemoValues& v, PrintfLike&& out) {
         if (c.i < 0) return out("Display: %g | - %gi\n", c.r, -c.i);
         return out("Display: %g | + %gi\n", c.r, c.i);
     }
-    if constexpr (Line == 10) return out("Debug: Complex { r: %g, i: %g }\n", v.positive_complex.r, v.positive_complex.i);
-    if constexpr (Line == 13) return out("Debug: Complex { r: %g, i: %g }\n", v.negative_complex.r, v.negative_complex.i);
+    if constexpr (Line == 10)
+        return out("Debug: Complex { r: %g, i: %g }\n", v.positive_complex.r, v.positive_complex.i);
+    if constexpr (Line == 13)
+        return out("Debug: Complex { r: %g, i: %g }\n", v.negative_complex.r, v.negative_complex.i);
     if constexpr (Line == 14) return out("%d months in a year.\n", v.months_in_a_year);
     if constexpr (Line == 15) {
         return out("\"%.*s\" \"%.*s\" is the \"%.*s\" name.\n", int(v.last_name.size()), v.last_name.data(),

@@ -29,7 +29,8 @@ void run_pexora(benchmark::State& state, const std::vector<double>& values) {
 void run_to_chars(benchmark::State& state, const std::vector<double>& values) {
     char buffer[32];
     for (auto _ : state) {
-        for (double value : values) benchmark::DoNotOptimize(std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+        for (double value : values)
+            benchmark::DoNotOptimize(std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
     }
     bench::count_items(state, values);
 }
@@ -37,7 +38,8 @@ void run_to_chars(benchmark::State& state, const std::vector<double>& values) {
 void run_snprintf(benchmark::State& state, const std::vector<double>& values) {
     char buffer[32];
     for (auto _ : state) {
-        for (double value : values) benchmark::DoNotOptimize(std::snprintf(buffer, sizeof buffer, "%.17g", value));
+        for (double value : values)
+            benchmark::DoNotOptimize(std::snprintf(buffer, sizeof buffer, "%.17g", value));
     }
     bench::count_items(state, values);
 }

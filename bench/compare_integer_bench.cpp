@@ -40,12 +40,15 @@ template <class T>
 void run_to_chars(benchmark::State& state, const std::vector<T>& values) {
     char buffer[24];
     for (auto _ : state) {
-        for (T value : values) benchmark::DoNotOptimize(std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+        for (T value : values)
+            benchmark::DoNotOptimize(std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
     }
     bench::count_items(state, values);
 }
 
-int print_decimal(char (&buffer)[24], std::int32_t value) { return std::snprintf(buffer, sizeof buffer, "%d", value); }
+int print_decimal(char (&buffer)[24], std::int32_t value) {
+    return std::snprintf(buffer, sizeof buffer, "%d", value);
+}
 int print_decimal(char (&buffer)[24], std::int64_t value) {
     return std::snprintf(buffer, sizeof buffer, "%lld", static_cast<long long>(value));
 }
@@ -54,7 +57,8 @@ template <class T>
 void run_snprintf(benchmark::State& state, const std::vector<T>& values) {
     char buffer[24];
     for (auto _ : state) {
-        for (T value : values) benchmark::DoNotOptimize(print_decimal(buffer, value));
+        for (T value : values)
+            benchmark::DoNotOptimize(print_decimal(buffer, value));
     }
     bench::count_items(state, values);
 }

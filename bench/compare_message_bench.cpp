@@ -12,8 +12,12 @@
 namespace display_demo {
 
 std::ostream& operator<<(std::ostream& out, const Structure& s) { return out << "S[i32] => " << s.value; }
-std::ostream& operator<<(std::ostream& out, const MinMax& m) { return out << '(' << m.low << ", " << m.high << ')'; }
-std::ostream& operator<<(std::ostream& out, const Point2D& p) { return out << "x: " << p.x << ", y: " << p.y; }
+std::ostream& operator<<(std::ostream& out, const MinMax& m) {
+    return out << '(' << m.low << ", " << m.high << ')';
+}
+std::ostream& operator<<(std::ostream& out, const Point2D& p) {
+    return out << "x: " << p.x << ", y: " << p.y;
+}
 std::ostream& operator<<(std::ostream& out, const Complex& c) {
     if (c.i < 0) return out << c.r << " | - " << -c.i << 'i';
     return out << c.r << " | + " << c.i << 'i';
@@ -44,7 +48,8 @@ void stream_line(std::ostream& out, const DemoValues& v) {
     if constexpr (Line == 1) out << "Compare structures:\n";
     if constexpr (Line == 2) out << "Display: " << v.minmax << '\n';
     if constexpr (Line == 3) out << "Debug: " << DebugOf{.minmax = &v.minmax} << '\n';
-    if constexpr (Line == 4) out << "The big range is " << v.big_range << " and the small is " << v.small_range << '\n';
+    if constexpr (Line == 4)
+        out << "The big range is " << v.big_range << " and the small is " << v.small_range << '\n';
     if constexpr (Line == 5) out << "Compare points:\n";
     if constexpr (Line == 6) out << "Display: " << v.point << '\n';
     if constexpr (Line == 7) out << "Debug: " << DebugOf{.point = &v.point} << '\n';
@@ -66,7 +71,8 @@ void run_pexora(benchmark::State& state) {
     bench::MemorySink sink;
     bench::run_line(state, Line, [&](const DemoValues& v) {
         sink.clear();
-        if (!bench::emit_pexora_line<Line>(v, [&](const pexora::Arguments& m) { return pexora::write(sink, m); })) {
+        if (!bench::emit_pexora_line<Line>(
+                v, [&](const pexora::Arguments& m) { return pexora::write(sink, m); })) {
             sink.clear();
         }
         return sink.text();
@@ -77,8 +83,9 @@ template <std::size_t Line>
 void run_snprintf(benchmark::State& state) {
     char buffer[128];
     bench::run_line(state, Line, [&](const DemoValues& v) {
-        const int length = bench::emit_c_line<Line>(
-            v, [&](const char* format, auto... args) { return std::snprintf(buffer, sizeof buffer, format, args...); });
+        const int length = bench::emit_c_line<Line>(v, [&](const char* format, auto... args) {
+            return std::snprintf(buffer, sizeof buffer, format, args...);
+        });
         return std::string_view{buffer, std::size_t(length)};
     });
 }
@@ -94,11 +101,12 @@ void run_ostringstream(benchmark::State& state) {
     });
 }
 
-
 const bool registered = [] {
     constexpr std::size_t all = bench::demo_lines.size();
-    bench::add_line_rows<0, all>("message", "pexora", []<std::size_t L>(benchmark::State& s) { run_pexora<L>(s); });
-    bench::add_line_rows<0, all>("message", "snprintf", []<std::size_t L>(benchmark::State& s) { run_snprintf<L>(s); });
+    bench::add_line_rows<0, all>("message", "pexora",
+                                 []<std::size_t L>(benchmark::State& s) { run_pexora<L>(s); });
+    bench::add_line_rows<0, all>("message", "snprintf",
+                                 []<std::size_t L>(benchmark::State& s) { run_snprintf<L>(s); });
     bench::add_line_rows<0, all>("message", "ostringstream",
                                  []<std::size_t L>(benchmark::State& s) { run_ostringstream<L>(s); });
     return true;

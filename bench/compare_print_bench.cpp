@@ -23,7 +23,9 @@ std::FILE* line_buffered_stdout() {
 
 void report_counts_per_line(benchmark::State& state, const ProcessCounts& before, const ProcessCounts& after,
                             std::int64_t lines) {
-    const auto per_line = [lines](std::uint64_t delta) { return lines > 0 ? double(delta) / double(lines) : 0.0; };
+    const auto per_line = [lines](std::uint64_t delta) {
+        return lines > 0 ? double(delta) / double(lines) : 0.0;
+    };
     state.counters["writes_per_line"] = per_line(after.write_calls - before.write_calls);
     state.counters["allocations_per_line"] = per_line(after.operator_new_calls - before.operator_new_calls);
     if (after.malloc_calls && before.malloc_calls) {
@@ -46,7 +48,8 @@ template <std::size_t Line>
 void run_printf(benchmark::State& state) {
     std::FILE* const out = bench::line_buffered_stdout();
     bench::run_print_line(state, Line, [out](const bench::DemoValues& v) {
-        bench::emit_c_line<Line>(v, [out](const char* format, auto... args) { return std::fprintf(out, format, args...); });
+        bench::emit_c_line<Line>(
+            v, [out](const char* format, auto... args) { return std::fprintf(out, format, args...); });
     });
 }
 
@@ -61,9 +64,12 @@ void run_bare_write(benchmark::State& state) {
 
 const bool registered = [] {
     constexpr std::size_t lines = bench::display_demo_line_count;
-    bench::add_line_rows<0, lines>("print", "pexora", []<std::size_t L>(benchmark::State& s) { run_pexora_print<L>(s); });
-    bench::add_line_rows<0, lines>("print", "printf", []<std::size_t L>(benchmark::State& s) { run_printf<L>(s); });
-    bench::add_line_rows<0, lines>("print", "write", []<std::size_t L>(benchmark::State& s) { run_bare_write<L>(s); });
+    bench::add_line_rows<0, lines>("print", "pexora",
+                                   []<std::size_t L>(benchmark::State& s) { run_pexora_print<L>(s); });
+    bench::add_line_rows<0, lines>("print", "printf",
+                                   []<std::size_t L>(benchmark::State& s) { run_printf<L>(s); });
+    bench::add_line_rows<0, lines>("print", "write",
+                                   []<std::size_t L>(benchmark::State& s) { run_bare_write<L>(s); });
     return true;
 }();
 

@@ -39,7 +39,8 @@ std::vector<double> short_decimals() {
     std::mt19937_64 rng{43};
     std::vector<double> values;
     while (values.size() < value_count) {
-        const std::string text = std::to_string(1 + rng() % 9999999) + "e" + std::to_string(int(rng() % 21) - 14);
+        const std::string text =
+            std::to_string(1 + rng() % 9999999) + "e" + std::to_string(int(rng() % 21) - 14);
         values.push_back(std::strtod(text.c_str(), nullptr));
     }
     return values;
@@ -48,7 +49,8 @@ std::vector<double> short_decimals() {
 std::vector<double> whole_numbers() {
     std::mt19937_64 rng{44};
     std::vector<double> values;
-    while (values.size() < value_count) values.push_back(double(rng() % 1000000000));
+    while (values.size() < value_count)
+        values.push_back(double(rng() % 1000000000));
     return values;
 }
 
@@ -60,7 +62,8 @@ void BM_pexora(benchmark::State& state, Family family) {
     MemorySink sink;
     pexora::Formatter f{sink};
     for (auto _ : state) {
-        for (double v : values) benchmark::DoNotOptimize(Form<double>::fmt(v, f));
+        for (double v : values)
+            benchmark::DoNotOptimize(Form<double>::fmt(v, f));
         sink.clear();
     }
     state.SetItemsProcessed(std::int64_t(state.iterations() * values.size()));
@@ -70,7 +73,8 @@ void BM_to_chars(benchmark::State& state, Family family) {
     const auto values = family();
     char buffer[64];
     for (auto _ : state) {
-        for (double v : values) benchmark::DoNotOptimize(std::to_chars(buffer, buffer + sizeof buffer, v));
+        for (double v : values)
+            benchmark::DoNotOptimize(std::to_chars(buffer, buffer + sizeof buffer, v));
     }
     state.SetItemsProcessed(std::int64_t(state.iterations() * values.size()));
 }
@@ -80,7 +84,8 @@ void BM_to_chars_scientific(benchmark::State& state, Family family) {
     char buffer[64];
     for (auto _ : state) {
         for (double v : values) {
-            benchmark::DoNotOptimize(std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::scientific));
+            benchmark::DoNotOptimize(
+                std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::scientific));
         }
     }
     state.SetItemsProcessed(std::int64_t(state.iterations() * values.size()));
@@ -91,7 +96,8 @@ void BM_grisu3(benchmark::State& state, Family family) {
     const auto values = family();
     pexora::detail::DigitString digits;
     std::size_t declined = 0;
-    for (double v : values) declined += !pexora::detail::grisu3_shortest(pexora::detail::decode(v), digits);
+    for (double v : values)
+        declined += !pexora::detail::grisu3_shortest(pexora::detail::decode(v), digits);
     for (auto _ : state) {
         for (double v : values) {
             benchmark::DoNotOptimize(pexora::detail::grisu3_shortest(pexora::detail::decode(v), digits));
@@ -106,7 +112,8 @@ void BM_grisu3(benchmark::State& state, Family family) {
 void BM_shortest_digits(benchmark::State& state, Family family) {
     const auto values = family();
     for (auto _ : state) {
-        for (double v : values) benchmark::DoNotOptimize(pexora::detail::shortest_digits(pexora::detail::decode(v)));
+        for (double v : values)
+            benchmark::DoNotOptimize(pexora::detail::shortest_digits(pexora::detail::decode(v)));
     }
     state.SetItemsProcessed(std::int64_t(state.iterations() * values.size()));
 }
@@ -114,7 +121,8 @@ void BM_shortest_digits(benchmark::State& state, Family family) {
 void BM_dragon4(benchmark::State& state, Family family) {
     const auto values = family();
     for (auto _ : state) {
-        for (double v : values) benchmark::DoNotOptimize(pexora::detail::dragon4_shortest(pexora::detail::decode(v)));
+        for (double v : values)
+            benchmark::DoNotOptimize(pexora::detail::dragon4_shortest(pexora::detail::decode(v)));
     }
     state.SetItemsProcessed(std::int64_t(state.iterations() * values.size()));
 }

@@ -30,7 +30,8 @@ std::vector<double> moderate_values() {
     std::mt19937_64 rng{46};
     std::uniform_real_distribution<double> exponent{-5.0, 7.0};
     std::vector<double> values;
-    while (values.size() < value_count) values.push_back(std::pow(10.0, exponent(rng)));
+    while (values.size() < value_count)
+        values.push_back(std::pow(10.0, exponent(rng)));
     return values;
 }
 
@@ -50,12 +51,15 @@ void run_precision(benchmark::State& state, std::vector<double> (*family)()) {
     MemorySink sink;
     pexora::Formatter f{sink, pexora::FormattingOptions{}.with_precision(std::uint16_t(state.range(0)))};
     for (auto _ : state) {
-        for (double v : values) benchmark::DoNotOptimize(Form<double>::fmt(v, f));
+        for (double v : values)
+            benchmark::DoNotOptimize(Form<double>::fmt(v, f));
     }
     state.SetItemsProcessed(std::int64_t(state.iterations() * values.size()));
 }
 
-void BM_fixed(benchmark::State& state, std::vector<double> (*family)()) { run_precision<pexora::Display>(state, family); }
+void BM_fixed(benchmark::State& state, std::vector<double> (*family)()) {
+    run_precision<pexora::Display>(state, family);
+}
 void BM_scientific(benchmark::State& state, std::vector<double> (*family)()) {
     run_precision<pexora::Exponent>(state, family);
 }
@@ -65,7 +69,8 @@ void BM_snprintf(benchmark::State& state, std::vector<double> (*family)(), const
     char buffer[400];
     const int precision = int(state.range(0));
     for (auto _ : state) {
-        for (double v : values) benchmark::DoNotOptimize(std::snprintf(buffer, sizeof buffer, format, precision, v));
+        for (double v : values)
+            benchmark::DoNotOptimize(std::snprintf(buffer, sizeof buffer, format, precision, v));
     }
     state.SetItemsProcessed(std::int64_t(state.iterations() * values.size()));
 }
@@ -85,7 +90,8 @@ void BM_float_exponent_form(benchmark::State& state) {
     MemorySink sink;
     pexora::Formatter f{sink};
     for (auto _ : state) {
-        for (float v : values) benchmark::DoNotOptimize(pexora::Exponent<float>::fmt(v, f));
+        for (float v : values)
+            benchmark::DoNotOptimize(pexora::Exponent<float>::fmt(v, f));
     }
     state.SetItemsProcessed(std::int64_t(state.iterations() * values.size()));
 }
@@ -95,7 +101,8 @@ void BM_float_to_chars(benchmark::State& state) {
     char buffer[64];
     for (auto _ : state) {
         for (float v : values) {
-            benchmark::DoNotOptimize(std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::scientific));
+            benchmark::DoNotOptimize(
+                std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::scientific));
         }
     }
     state.SetItemsProcessed(std::int64_t(state.iterations() * values.size()));
@@ -114,7 +121,8 @@ void BM_grisu3_decline_rate_binary32(benchmark::State& state) {
             declined += !pexora::detail::grisu3_shortest(pexora::detail::decode(v), digits);
         }
     }
-    state.counters["declined_percent"] = 100.0 * double(tried == 0 ? 0 : declined) / double(tried == 0 ? 1 : tried);
+    state.counters["declined_percent"] =
+        100.0 * double(tried == 0 ? 0 : declined) / double(tried == 0 ? 1 : tried);
 }
 
 BENCHMARK_CAPTURE(BM_fixed, moderate, moderate_values)->Arg(2)->Arg(6)->Arg(17);

@@ -39,7 +39,8 @@ std::string drain_and_close(Pipe pipe) {
     ::close(pipe.write_end);
     std::string text;
     char chunk[512];
-    for (ssize_t n; (n = ::read(pipe.read_end, chunk, sizeof chunk)) > 0;) text.append(chunk, std::size_t(n));
+    for (ssize_t n; (n = ::read(pipe.read_end, chunk, sizeof chunk)) > 0;)
+        text.append(chunk, std::size_t(n));
     ::close(pipe.read_end);
     return text;
 }

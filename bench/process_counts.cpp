@@ -26,7 +26,8 @@ std::uint64_t write_calls_now() noexcept {
     const std::size_t at = io.find("syscw: ");
     if (at == std::string_view::npos) return 0;
     std::uint64_t count = 0;
-    for (std::size_t i = at + 7; i < io.size() && io[i] >= '0' && io[i] <= '9'; ++i) count = count * 10 + (io[i] - '0');
+    for (std::size_t i = at + 7; i < io.size() && io[i] >= '0' && io[i] <= '9'; ++i)
+        count = count * 10 + (io[i] - '0');
     return count;
 }
 
@@ -47,7 +48,9 @@ void* counted_aligned_new(std::size_t size, std::align_val_t alignment) {
 
 std::uint64_t operator_new_calls() noexcept { return new_calls.load(std::memory_order_relaxed); }
 
-ProcessCounts process_counts_now() noexcept { return {write_calls_now(), operator_new_calls(), malloc_calls()}; }
+ProcessCounts process_counts_now() noexcept {
+    return {write_calls_now(), operator_new_calls(), malloc_calls()};
+}
 
 }  // namespace bench
 

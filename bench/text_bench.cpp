@@ -26,7 +26,8 @@ std::vector<char32_t> code_points(char32_t first, char32_t last) {
 
 void run_escape_char(benchmark::State& state, const std::vector<char32_t>& chars) {
     for (auto _ : state) {
-        for (const char32_t c : chars) benchmark::DoNotOptimize(pexora::escape_char(c, true, false, true).is_escaped());
+        for (const char32_t c : chars)
+            benchmark::DoNotOptimize(pexora::escape_char(c, true, false, true).is_escaped());
     }
     state.SetItemsProcessed(std::int64_t(state.iterations() * chars.size()));
 }
@@ -36,10 +37,12 @@ const bool registered = [] {
         const char* name;
         char32_t first, last;
     };
-    for (const Input& in : {Input{"escape_char/latin_1", 0xA0, 0xFF}, Input{"escape_char/bmp", 0x100, 0xFFFF},
-                            Input{"escape_char/cjk", 0x4E00, 0x9FFF}, Input{"escape_char/all", 0x80, 0x10FFFF}}) {
+    for (const Input& in :
+         {Input{"escape_char/latin_1", 0xA0, 0xFF}, Input{"escape_char/bmp", 0x100, 0xFFFF},
+          Input{"escape_char/cjk", 0x4E00, 0x9FFF}, Input{"escape_char/all", 0x80, 0x10FFFF}}) {
         const std::vector<char32_t> chars = code_points(in.first, in.last);
-        bench::add_row(bench::row_name(in.name, "pexora"), [chars](benchmark::State& s) { run_escape_char(s, chars); });
+        bench::add_row(bench::row_name(in.name, "pexora"),
+                       [chars](benchmark::State& s) { run_escape_char(s, chars); });
     }
     return true;
 }();

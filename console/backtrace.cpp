@@ -1,10 +1,10 @@
 #include "pexora/console/backtrace.hpp"
 
-#include <cstdint>
-#include <cstdlib>
 #include <cxxabi.h>
 #include <dlfcn.h>
 #include <execinfo.h>
+#include <cstdint>
+#include <cstdlib>
 #include <span>
 #include <string_view>
 
@@ -38,23 +38,30 @@ bool in_c_library(const void* address) noexcept {
 // without the C library code that called it (and the executable's start symbol below that).
 std::span<void* const> brief_frames(std::span<void* const> frames, const void* failure_point) noexcept {
     std::size_t begin = 0;
-    while (begin < frames.size() && frames[begin] != failure_point) ++begin;
+    while (begin < frames.size() && frames[begin] != failure_point)
+        ++begin;
     if (begin == frames.size()) begin = 0;
     std::size_t end = frames.size();
     if (end >= 2 && !in_c_library(frames[end - 1]) && in_c_library(frames[end - 2])) --end;
-    while (end > begin + 1 && in_c_library(frames[end - 1])) --end;
+    while (end > begin + 1 && in_c_library(frames[end - 1]))
+        --end;
     return frames.subspan(begin, end - begin);
 }
 
 constexpr FormattingOptions hex_digits = FormattingOptions{}.with_debug_lower_hex();
 
 constexpr Piece named_frame[] = {
-    Piece::literal("  "), Piece::placeholder(),          Piece::literal(": 0x"), Piece::placeholder(hex_digits),
-    Piece::literal(" - "), Piece::placeholder(),         Piece::literal("\n"),
+    Piece::literal("  "),  Piece::placeholder(), Piece::literal(": 0x"), Piece::placeholder(hex_digits),
+    Piece::literal(" - "), Piece::placeholder(), Piece::literal("\n"),
 };
 constexpr Piece unnamed_frame[] = {
-    Piece::literal("  "), Piece::placeholder(),          Piece::literal(": 0x"), Piece::placeholder(hex_digits),
-    Piece::literal(" - <unknown> in "), Piece::placeholder(), Piece::literal("\n"),
+    Piece::literal("  "),
+    Piece::placeholder(),
+    Piece::literal(": 0x"),
+    Piece::placeholder(hex_digits),
+    Piece::literal(" - <unknown> in "),
+    Piece::placeholder(),
+    Piece::literal("\n"),
 };
 
 // The demangled name where the symbol is a C++ one, else the symbol as it stands.
@@ -82,12 +89,14 @@ void write_frame(std::size_t index, const void* address) {
     if (found && info.dli_sname != nullptr) {
         const SymbolName name{info.dli_sname};
         const std::string_view text = name.text();
-        const Argument args[] = {Argument::new_display(index), Argument::new_debug(value), Argument::new_display(text)};
+        const Argument args[] = {Argument::new_display(index), Argument::new_debug(value),
+                                 Argument::new_display(text)};
         write_to_stderr(Arguments::new_(named_frame, args));
         return;
     }
     const std::string_view object = found && info.dli_fname != nullptr ? info.dli_fname : "?";
-    const Argument args[] = {Argument::new_display(index), Argument::new_debug(value), Argument::new_display(object)};
+    const Argument args[] = {Argument::new_display(index), Argument::new_debug(value),
+                             Argument::new_display(object)};
     write_to_stderr(Arguments::new_(unnamed_frame, args));
 }
 
@@ -99,7 +108,8 @@ void write_backtrace(BacktraceStyle style, const void* failure_point) {
     std::span<void* const> shown{frames, std::size_t(count > 0 ? count : 0)};
     if (style != BacktraceStyle::full) shown = brief_frames(shown, failure_point);
     write_to_stderr(Arguments::from_str("stack backtrace:\n"));
-    for (std::size_t i = 0; i < shown.size(); ++i) write_frame(i, shown[i]);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        write_frame(i, shown[i]);
 }
 
 void write_backtrace_note() {

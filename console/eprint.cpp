@@ -68,7 +68,8 @@ public:
 }  // namespace
 
 void eprint(const Arguments& message) {
-    if (!stderr_state.lock.lock()) detail::fatal_failure(Arguments::from_str("lock count overflow in reentrant mutex"));
+    if (!stderr_state.lock.lock())
+        detail::fatal_failure(Arguments::from_str("lock count overflow in reentrant mutex"));
     detail::RecursiveLockHold hold{stderr_state.lock};
     if (StderrCollector* outer = stderr_state.collecting) {
         (void)write(*outer, message);

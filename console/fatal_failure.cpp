@@ -24,8 +24,9 @@ thread_local FailureState failure_state;
 
 // A second failure while the first is still being reported: say both and give up.
 [[noreturn]] void abort_in_report(const Arguments& message, const std::source_location& where) {
-    write_to_stderr(format_args("panicked at {}:{}:{}:\n{}\nthread panicked while processing panic. aborting.\n"_fmt,
-                                std::string_view{where.file_name()}, where.line(), where.column(), message));
+    write_to_stderr(
+        format_args("panicked at {}:{}:{}:\n{}\nthread panicked while processing panic. aborting.\n"_fmt,
+                    std::string_view{where.file_name()}, where.line(), where.column(), message));
     std::abort();
 }
 

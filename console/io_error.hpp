@@ -5,14 +5,16 @@
 #include <optional>
 #include <string_view>
 
-#include "pexora/fmt/core/forms.hpp"
 #include "pexora/fmt/core/formatter.hpp"
+#include "pexora/fmt/core/forms.hpp"
 
 namespace pexora {
 
 class IoError {
 public:
-    [[nodiscard]] static constexpr IoError from_os_error(int number) noexcept { return IoError{number, {}, true}; }
+    [[nodiscard]] static constexpr IoError from_os_error(int number) noexcept {
+        return IoError{number, {}, true};
+    }
     [[nodiscard]] static constexpr IoError from_message(std::string_view text) noexcept {
         return IoError{0, text, false};
     }

@@ -21,11 +21,13 @@ constexpr std::string_view rendering_failed_message =
 
 void print(const Arguments& message) {
     detail::StdoutHandle& handle = detail::stdout_handle();
-    if (!handle.lock.lock()) detail::fatal_failure(Arguments::from_str("lock count overflow in reentrant mutex"));
+    if (!handle.lock.lock())
+        detail::fatal_failure(Arguments::from_str("lock count overflow in reentrant mutex"));
     detail::RecursiveLockHold hold{handle.lock};
     detail::StdoutSink sink{handle};
     const Result rendered = write(sink, message);
-    if (rendered.is_error() && !sink.error()) detail::fatal_failure(Arguments::from_str(rendering_failed_message));
+    if (rendered.is_error() && !sink.error())
+        detail::fatal_failure(Arguments::from_str(rendering_failed_message));
     hold.release();
     if (!rendered.is_error()) return;
     const IoError error = *sink.error();

@@ -22,8 +22,8 @@ std::atomic<bool> first_report{true};
 
 void write_report_head(const Arguments& message, const std::source_location& where) {
     write_to_stderr(format_args("\nthread '{}' ({}) panicked at {}:{}:{}:\n{}\n"_fmt, current_thread_name(),
-                                os_thread_id(), std::string_view{where.file_name()}, where.line(), where.column(),
-                                message));
+                                os_thread_id(), std::string_view{where.file_name()}, where.line(),
+                                where.column(), message));
 }
 
 }  // namespace

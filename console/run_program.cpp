@@ -1,9 +1,9 @@
 #include "pexora/console/run_program.hpp"
 
+#include <unistd.h>
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
-#include <unistd.h>
 
 #include "pexora/console/exit_cleanup.hpp"
 #include "pexora/console/fatal_failure.hpp"
@@ -62,7 +62,8 @@ void pass_exit_guard() {
     detail::ThreadId none = 0;
     const detail::ThreadId me = detail::current_thread_id();
     if (exiting_thread.compare_exchange_strong(none, me) || none == me) return;
-    for (;;) ::pause();
+    for (;;)
+        ::pause();
 }
 
 // A fatal failure in the start-up or exit work: its report is out; nothing can be trusted now.

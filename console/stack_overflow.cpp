@@ -1,16 +1,16 @@
 #include "pexora/console/stack_overflow.hpp"
 
+#include <pthread.h>
+#include <sys/auxv.h>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
-#include <pthread.h>
 #include <string_view>
-#include <sys/auxv.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include "pexora/console/fatal_failure.hpp"
 #include "pexora/console/io_error.hpp"
@@ -32,7 +32,9 @@ constexpr std::size_t min_alternate_stack_size = 8192;
 struct GuardRegion {
     std::uintptr_t begin = 0;
     std::uintptr_t end = 0;
-    [[nodiscard]] bool contains(std::uintptr_t address) const noexcept { return address >= begin && address < end; }
+    [[nodiscard]] bool contains(std::uintptr_t address) const noexcept {
+        return address >= begin && address < end;
+    }
 };
 thread_local GuardRegion guard_region;
 
@@ -68,7 +70,7 @@ std::optional<GuardRegion> find_guard_region(std::uintptr_t page) noexcept {
 }
 
 void restore_default_action(int signal_number) noexcept {
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_handler = SIG_DFL;
     sigemptyset(&action.sa_mask);
     ::sigaction(signal_number, &action, nullptr);
@@ -86,11 +88,13 @@ bool alternate_stack_active() noexcept {
 }
 
 void make_alternate_stack(std::size_t page) {
-    const std::size_t size = round_up(std::max<std::size_t>(::getauxval(AT_MINSIGSTKSZ), min_alternate_stack_size), page);
+    const std::size_t size =
+        round_up(std::max<std::size_t>(::getauxval(AT_MINSIGSTKSZ), min_alternate_stack_size), page);
     void* const mapping = system_calls.mmap(nullptr, page + size, PROT_READ | PROT_WRITE,
                                             MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
     if (mapping == MAP_FAILED) {
-        fatal_failure(format_args("failed to allocate an alternative stack: {}"_fmt, IoError::from_os_error(errno)));
+        fatal_failure(
+            format_args("failed to allocate an alternative stack: {}"_fmt, IoError::from_os_error(errno)));
     }
     if (system_calls.mprotect(mapping, page, PROT_NONE) != 0) {
         const IoError error = IoError::from_os_error(errno);
@@ -105,13 +109,13 @@ void make_alternate_stack(std::size_t page) {
 }
 
 bool has_default_action(int signal_number) noexcept {
-    struct sigaction current{};
+    struct sigaction current {};
     return ::sigaction(signal_number, nullptr, &current) == 0 && (current.sa_flags & SA_SIGINFO) == 0 &&
            current.sa_handler == SIG_DFL;
 }
 
 void install_handler(int signal_number) noexcept {
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_sigaction = &on_fault;
     action.sa_flags = SA_SIGINFO | SA_ONSTACK;
     sigemptyset(&action.sa_mask);

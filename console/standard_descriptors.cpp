@@ -1,11 +1,11 @@
 #include "pexora/console/standard_descriptors.hpp"
 
-#include <array>
-#include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
+#include <array>
+#include <cerrno>
+#include <cstdlib>
 
 namespace pexora::detail {
 namespace {
@@ -37,12 +37,14 @@ bool closed_by_poll(ClosedSet& closed) noexcept {
         if (errno == EAGAIN || errno == ENOMEM || errno == EINVAL) return false;
         std::abort();
     }
-    for (int i = 0; i < standard_count; ++i) closed[i] = (fds[i].revents & POLLNVAL) != 0;
+    for (int i = 0; i < standard_count; ++i)
+        closed[i] = (fds[i].revents & POLLNVAL) != 0;
     return true;
 }
 
 void closed_by_fcntl(ClosedSet& closed) noexcept {
-    for (int i = 0; i < standard_count; ++i) closed[i] = ::fcntl(i, F_GETFD) == -1 && errno == EBADF;
+    for (int i = 0; i < standard_count; ++i)
+        closed[i] = ::fcntl(i, F_GETFD) == -1 && errno == EBADF;
 }
 
 }  // namespace

@@ -35,8 +35,7 @@ StdoutHandle& make_once(std::size_t capacity, bool& made_now) {
     return storage.handle;
 }
 
-constexpr std::string_view nested_write_message =
-    "standard output was written from inside a write to it";
+constexpr std::string_view nested_write_message = "standard output was written from inside a write to it";
 
 class WritingFlag {
 public:

@@ -1,8 +1,8 @@
 #include "pexora/console/system_calls.hpp"
 
-#include <cstdlib>
 #include <sys/mman.h>
 #include <unistd.h>
+#include <cstdlib>
 
 namespace pexora::detail {
 

@@ -4,9 +4,9 @@
 // provoke or whose pattern a test needs to watch goes through this table. Production code never
 // changes it; a test program may replace members before `run_program` starts.
 
+#include <sys/types.h>
 #include <csignal>
 #include <cstddef>
-#include <sys/types.h>
 
 namespace pexora::detail {
 
@@ -16,8 +16,7 @@ struct SystemCalls {
     // Setting the disposition of SIGPIPE at start.
     sighandler_t (*signal)(int signal_number, sighandler_t handler);
     // The alternate signal stack and its guard page.
-    void* (*mmap)(void* address, std::size_t length, int protection, int flags, int descriptor,
-                  off_t offset);
+    void* (*mmap)(void* address, std::size_t length, int protection, int flags, int descriptor, off_t offset);
     int (*mprotect)(void* address, std::size_t length, int protection);
     // The storage of the standard-output line buffer; released with std::free.
     void* (*allocate)(std::size_t size);

@@ -1,8 +1,8 @@
 #include "pexora/console/thread_id.hpp"
 
-#include <atomic>
 #include <sys/syscall.h>
 #include <unistd.h>
+#include <atomic>
 
 namespace pexora::detail {
 namespace {

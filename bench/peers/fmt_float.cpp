@@ -10,7 +10,8 @@ namespace {
 void run_format_to_compiled(benchmark::State& state, const std::vector<double>& values) {
     char buffer[32];
     for (auto _ : state) {
-        for (double value : values) benchmark::DoNotOptimize(fmt::format_to(buffer, FMT_COMPILE("{}"), value));
+        for (double value : values)
+            benchmark::DoNotOptimize(fmt::format_to(buffer, FMT_COMPILE("{}"), value));
     }
     bench::count_items(state, values);
 }

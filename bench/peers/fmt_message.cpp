@@ -9,17 +9,16 @@ template <std::size_t Line>
 void run_format_to_compiled(benchmark::State& state) {
     char buffer[128];
     bench::run_line(state, Line, [&](const bench::DemoValues& v) {
-        const char* const end =
-            bench::emit_fmt_line<Line>(v, [&](const auto& format, const auto&... args) {
-                return fmt::format_to(buffer, format, args...);
-            });
+        const char* const end = bench::emit_fmt_line<Line>(v, [&](const auto& format, const auto&... args) {
+            return fmt::format_to(buffer, format, args...);
+        });
         return std::string_view{buffer, std::size_t(end - buffer)};
     });
 }
 
-const bool registered = (bench::add_line_rows<0, bench::demo_lines.size()>(
-                             "message", "fmt_compile",
-                             []<std::size_t L>(benchmark::State& s) { run_format_to_compiled<L>(s); }),
-                         true);
+const bool registered =
+    (bench::add_line_rows<0, bench::demo_lines.size()>(
+         "message", "fmt_compile", []<std::size_t L>(benchmark::State& s) { run_format_to_compiled<L>(s); }),
+     true);
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <stdio.h>
 
 int main(void) {
-    const char *names[] = {"Wendrax", "Ebrazel", "actor's"};
+    const char* names[] = {"Wendrax", "Ebrazel", "actor's"};
     printf("%d months in a year.\n", 12);
     printf("\"%s\" \"%s\" is the \"%s\" name.\n", names[1], names[0], names[2]);
     printf("Now Structure(%d) will print!\n", 3);

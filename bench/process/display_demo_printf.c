@@ -3,13 +3,19 @@
 
 #include <stdio.h>
 
-struct min_max { long long low, high; };
-struct complex_number { double r, i; };
+struct min_max {
+    long long low, high;
+};
+struct complex_number {
+    double r, i;
+};
 
-static void print_complex(const char *name, struct complex_number c) {
+static void print_complex(const char* name, struct complex_number c) {
     printf("Compare complex:\n");
-    if (c.i < 0) printf("Display: %g | - %gi\n", c.r, -c.i);
-    else printf("Display: %g | + %gi\n", c.r, c.i);
+    if (c.i < 0)
+        printf("Display: %g | - %gi\n", c.r, -c.i);
+    else
+        printf("Display: %g | + %gi\n", c.r, c.i);
     printf("Debug: %s { r: %g, i: %g }\n", name, c.r, c.i);
 }
 
@@ -20,7 +26,8 @@ int main(void) {
     printf("Compare structures:\n");
     printf("Display: (%lld, %lld)\n", minmax.low, minmax.high);
     printf("Debug: MinMax(%lld, %lld)\n", minmax.low, minmax.high);
-    printf("The big range is (%lld, %lld) and the small is (%lld, %lld)\n", big.low, big.high, small.low, small.high);
+    printf("The big range is (%lld, %lld) and the small is (%lld, %lld)\n", big.low, big.high, small.low,
+           small.high);
     printf("Compare points:\n");
     printf("Display: x: %g, y: %g\n", x, y);
     printf("Debug: Point2D { x: %g, y: %g }\n", x, y);

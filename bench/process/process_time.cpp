@@ -64,8 +64,10 @@ int main(int argc, char** argv) {
     }
     for (int p = 2; p < argc; ++p) {
         const auto& t = times[std::size_t(p - 2)];
-        std::printf("{\"program\": \"%s\", \"runs\": %d, \"median_us\": %.1f, \"min_us\": %.1f, \"max_us\": %.1f}\n",
-                    argv[p], runs, median(t), *std::min_element(t.begin(), t.end()), *std::max_element(t.begin(), t.end()));
+        std::printf(
+            "{\"program\": \"%s\", \"runs\": %d, \"median_us\": %.1f, \"min_us\": %.1f, \"max_us\": %.1f}\n",
+            argv[p], runs, median(t), *std::min_element(t.begin(), t.end()),
+            *std::max_element(t.begin(), t.end()));
     }
     return 0;
 }

@@ -19,7 +19,8 @@ namespace {
 class LineCounter final : public pexora::TextSink {
 public:
     pexora::Result write_str(std::string_view text) override {
-        for (const char c : text) lines += c == '\n' ? 1 : 0;
+        for (const char c : text)
+            lines += c == '\n' ? 1 : 0;
         return pexora::success;
     }
     int lines = 0;
@@ -33,7 +34,8 @@ void main_sequence() {
     pexora::print("{:?} {:?} {:#x} {:p}\n"_fmt, values, counts, 255, nullptr);
 
     const std::string text = pexora::format("{:>6}|{:<4}|"_fmt, 42, true);
-    pexora::print("{} ({} bytes)\n"_fmt, std::string_view{text}, pexora::formatted_size("{:>6}|{:<4}|"_fmt, 42, true));
+    pexora::print("{} ({} bytes)\n"_fmt, std::string_view{text},
+                  pexora::formatted_size("{:>6}|{:<4}|"_fmt, 42, true));
 
     std::array<char, 4> small{};
     const pexora::FormatToResult cut = pexora::format_to(small, "{}"_fmt, 123456);

@@ -6,7 +6,9 @@ namespace pexora {
 
 namespace {
 
-constexpr bool is_continuation_byte(char byte) noexcept { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+constexpr bool is_continuation_byte(char byte) noexcept {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
 
 // The byte length of a sequence from its lead byte (1 for anything that leads no sequence).
 constexpr std::size_t sequence_length(char lead) noexcept {

@@ -53,8 +53,7 @@ Result debug_tuple(Formatter& f, std::string_view name, const Ts&... fields) {
     return debug_tuple(f, name, std::span<const Argument>{bound});
 }
 
-inline Result debug_struct(Formatter& f, std::string_view name,
-                           std::initializer_list<NamedField> fields) {
+inline Result debug_struct(Formatter& f, std::string_view name, std::initializer_list<NamedField> fields) {
     return debug_struct(f, name, std::span<const NamedField>{fields.begin(), fields.size()});
 }
 

@@ -47,19 +47,25 @@ namespace {
 Result debug_entries(Formatter& f, std::span<const Argument> entries, std::string_view open,
                      std::string_view close) {
     DebugEntries collection{f, open, close};
-    for (const Argument& entry : entries) collection.entry(entry);
+    for (const Argument& entry : entries)
+        collection.entry(entry);
     return collection.finish();
 }
 
 }  // namespace
 
-Result debug_list(Formatter& f, std::span<const Argument> entries) { return debug_entries(f, entries, "[", "]"); }
+Result debug_list(Formatter& f, std::span<const Argument> entries) {
+    return debug_entries(f, entries, "[", "]");
+}
 
-Result debug_set(Formatter& f, std::span<const Argument> entries) { return debug_entries(f, entries, "{", "}"); }
+Result debug_set(Formatter& f, std::span<const Argument> entries) {
+    return debug_entries(f, entries, "{", "}");
+}
 
 Result debug_map(Formatter& f, std::span<const MapEntry> entries) {
     DebugEntries collection{f, "{", "}"};
-    for (const MapEntry& entry : entries) collection.entry(entry.key, entry.value);
+    for (const MapEntry& entry : entries)
+        collection.entry(entry.key, entry.value);
     return collection.finish();
 }
 

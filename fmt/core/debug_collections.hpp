@@ -91,7 +91,8 @@ Result debug_entries(Formatter& f, const R& range, std::string_view open, std::s
     DebugEntries entries{f, open, close};
     // Each element is bound where it lies (or, for a proxy reference, as its value for the
     // length of the iteration).
-    for (const Element& element : range) entries.entry(Argument::new_debug(element));
+    for (const Element& element : range)
+        entries.entry(Argument::new_debug(element));
     return entries.finish();
 }
 

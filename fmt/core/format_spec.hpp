@@ -59,9 +59,9 @@ struct TypeLetter {
 };
 
 inline constexpr TypeLetter type_letters[] = {
-    {'x', Form::lower_hex}, {'X', Form::upper_hex}, {'o', Form::octal},    {'b', Form::binary},
-    {'B', Form::upper_binary}, {'c', Form::character}, {'p', Form::pointer}, {'e', Form::exponent},
-    {'E', Form::upper_exponent},
+    {'x', Form::lower_hex}, {'X', Form::upper_hex},    {'o', Form::octal},
+    {'b', Form::binary},    {'B', Form::upper_binary}, {'c', Form::character},
+    {'p', Form::pointer},   {'e', Form::exponent},     {'E', Form::upper_exponent},
 };
 
 struct ParsedSpec {

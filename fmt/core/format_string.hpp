@@ -220,27 +220,60 @@ constexpr bool every_argument_used() {
 template <Form F>
 struct FormTrait;
 template <>
-struct FormTrait<Form::display> { template <class T> using type = Display<T>; };
+struct FormTrait<Form::display> {
+    template <class T>
+    using type = Display<T>;
+};
 template <>
-struct FormTrait<Form::debug> { template <class T> using type = Debug<T>; };
+struct FormTrait<Form::debug> {
+    template <class T>
+    using type = Debug<T>;
+};
 template <>
-struct FormTrait<Form::lower_hex> { template <class T> using type = LowerHex<T>; };
+struct FormTrait<Form::lower_hex> {
+    template <class T>
+    using type = LowerHex<T>;
+};
 template <>
-struct FormTrait<Form::upper_hex> { template <class T> using type = UpperHex<T>; };
+struct FormTrait<Form::upper_hex> {
+    template <class T>
+    using type = UpperHex<T>;
+};
 template <>
-struct FormTrait<Form::octal> { template <class T> using type = Octal<T>; };
+struct FormTrait<Form::octal> {
+    template <class T>
+    using type = Octal<T>;
+};
 template <>
-struct FormTrait<Form::binary> { template <class T> using type = Binary<T>; };
+struct FormTrait<Form::binary> {
+    template <class T>
+    using type = Binary<T>;
+};
 template <>
-struct FormTrait<Form::upper_binary> { template <class T> using type = UpperBinary<T>; };
+struct FormTrait<Form::upper_binary> {
+    template <class T>
+    using type = UpperBinary<T>;
+};
 template <>
-struct FormTrait<Form::character> { template <class T> using type = Character<T>; };
+struct FormTrait<Form::character> {
+    template <class T>
+    using type = Character<T>;
+};
 template <>
-struct FormTrait<Form::pointer> { template <class T> using type = Pointer<T>; };
+struct FormTrait<Form::pointer> {
+    template <class T>
+    using type = Pointer<T>;
+};
 template <>
-struct FormTrait<Form::exponent> { template <class T> using type = Exponent<T>; };
+struct FormTrait<Form::exponent> {
+    template <class T>
+    using type = Exponent<T>;
+};
 template <>
-struct FormTrait<Form::upper_exponent> { template <class T> using type = UpperExponent<T>; };
+struct FormTrait<Form::upper_exponent> {
+    template <class T>
+    using type = UpperExponent<T>;
+};
 
 template <Form F, class T>
 inline constexpr bool offers_form = Offers<T, FormTrait<F>::template type>;
@@ -282,7 +315,8 @@ static_assert(form_count <= 32);
 // The forms that some placeholder asks of an argument whose type does not offer them.
 template <FixedString S, class... Ts>
 constexpr FormSet forms_missing() {
-    constexpr std::array<std::array<bool, form_count>, sizeof...(Ts) + 1> offered{FormsOf<Ts>::offered_forms...};
+    constexpr std::array<std::array<bool, form_count>, sizeof...(Ts) + 1> offered{
+        FormsOf<Ts>::offered_forms...};
     FormSet missing = 0;
     for (const auto& spec : placeholder_specs<S>) {
         if (spec.argument >= sizeof...(Ts)) continue;
@@ -392,10 +426,11 @@ template <FixedString S, class... Ts>
         static_assert(!contains_form(missing, Form::pointer),
                       "format string: an argument's type does not offer the form 'p' (pexora::Pointer); "
                       "object pointers and nullptr offer it");
-        static_assert(!contains_form(missing, Form::exponent) && !contains_form(missing, Form::upper_exponent),
-                      "format string: an argument's type does not offer the form 'e' or 'E' "
-                      "(pexora::Exponent, pexora::UpperExponent: scientific notation of floating-point "
-                      "values)");
+        static_assert(
+            !contains_form(missing, Form::exponent) && !contains_form(missing, Form::upper_exponent),
+            "format string: an argument's type does not offer the form 'e' or 'E' "
+            "(pexora::Exponent, pexora::UpperExponent: scientific notation of floating-point "
+            "values)");
         if constexpr (positions_exist && arguments_used && forms_offered) {
             // One message for each option that a form would ignore.
             constexpr OptionSet out_of_place = detail::options_out_of_place<S, Ts...>();

@@ -41,9 +41,7 @@ public:
 
     [[nodiscard]] constexpr char32_t fill() const noexcept { return options_.fill(); }
     [[nodiscard]] constexpr Alignment align() const noexcept { return options_.align(); }
-    [[nodiscard]] constexpr std::optional<std::uint16_t> width() const noexcept {
-        return options_.width();
-    }
+    [[nodiscard]] constexpr std::optional<std::uint16_t> width() const noexcept { return options_.width(); }
     [[nodiscard]] constexpr std::optional<std::uint16_t> precision() const noexcept {
         return options_.precision();
     }
@@ -52,12 +50,8 @@ public:
     [[nodiscard]] constexpr bool sign_aware_zero_pad() const noexcept {
         return options_.sign_aware_zero_pad();
     }
-    [[nodiscard]] constexpr bool debug_lower_hex() const noexcept {
-        return options_.debug_lower_hex();
-    }
-    [[nodiscard]] constexpr bool debug_upper_hex() const noexcept {
-        return options_.debug_upper_hex();
-    }
+    [[nodiscard]] constexpr bool debug_lower_hex() const noexcept { return options_.debug_lower_hex(); }
+    [[nodiscard]] constexpr bool debug_upper_hex() const noexcept { return options_.debug_upper_hex(); }
 
 private:
     FormattingOptions options_;

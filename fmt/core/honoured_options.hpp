@@ -69,7 +69,7 @@ private:
     std::uint8_t bits_ = 0;
 };
 
-inline constexpr OptionSet every_option{Option::padding,  Option::precision, Option::sign_plus,
+inline constexpr OptionSet every_option{Option::padding,   Option::precision, Option::sign_plus,
                                         Option::alternate, Option::zero_pad,  Option::debug_hex};
 
 // The options that `options` asks for. The default fill, an unspecified alignment and an absent

@@ -12,7 +12,8 @@ Result IndentingSink::indent_unless_empty_line(bool line_feed_alone) {
 Result IndentingSink::write_str(std::string_view text) {
     while (!text.empty()) {
         const std::size_t line_feed = text.find('\n');
-        const std::string_view piece = text.substr(0, line_feed == std::string_view::npos ? text.size() : line_feed + 1);
+        const std::string_view piece =
+            text.substr(0, line_feed == std::string_view::npos ? text.size() : line_feed + 1);
         if (!indent_unless_empty_line(piece == "\n") || !inner_->write_str(piece)) return FormatError{};
         at_line_start_ = line_feed != std::string_view::npos;
         text.remove_prefix(piece.size());

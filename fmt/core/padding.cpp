@@ -19,7 +19,8 @@ static_assert(zero_run.size() == 64);
 Result Formatter::pad(std::string_view text) {
     if (!options_.width() && !options_.precision()) return buf_->write_str(text);
     if (const auto precision = options_.precision()) text = detail::scalar_prefix(text, *precision);
-    return pad_around(*this, detail::scalar_count(text), Alignment::left, [&] { return buf_->write_str(text); });
+    return pad_around(*this, detail::scalar_count(text), Alignment::left,
+                      [&] { return buf_->write_str(text); });
 }
 
 Result Formatter::write_fill(std::size_t count) {
@@ -29,7 +30,8 @@ Result Formatter::write_fill(std::size_t count) {
     char one[max_utf8_length];
     const std::size_t width = encode_utf8(options_.fill(), one);
     char run[chunk * max_utf8_length];
-    for (std::size_t i = 0; i < std::min(count, chunk); ++i) std::copy_n(one, width, run + i * width);
+    for (std::size_t i = 0; i < std::min(count, chunk); ++i)
+        std::copy_n(one, width, run + i * width);
 
     while (count > 0) {
         const std::size_t now = std::min(count, chunk);
@@ -57,7 +59,9 @@ NumberLayout layout_number(const FormattingOptions& options, const NumberText& n
     return layout;
 }
 
-Result write_if_any(Formatter& f, std::string_view text) { return text.empty() ? success : f.write_str(text); }
+Result write_if_any(Formatter& f, std::string_view text) {
+    return text.empty() ? success : f.write_str(text);
+}
 
 Result write_zeros(Formatter& f, std::size_t count) {
     for (; count > zero_run.size(); count -= zero_run.size()) {

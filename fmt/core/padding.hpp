@@ -58,9 +58,9 @@ enum class NumberClass : std::uint8_t { finite, infinite, not_a_number };
 
 // A number's text as its form has made it, before any option is applied.
 struct NumberText {
-    std::string_view sign;       // the form's own sign: "" or "-"
-    std::string_view prefix;     // written after the sign and before any zeros: "" or "0x"
-    std::size_t body_length = 0; // scalar values the body writes (ASCII, so its byte count)
+    std::string_view sign;        // the form's own sign: "" or "-"
+    std::string_view prefix;      // written after the sign and before any zeros: "" or "0x"
+    std::size_t body_length = 0;  // scalar values the body writes (ASCII, so its byte count)
     NumberClass number_class = NumberClass::finite;
 };
 

@@ -76,7 +76,8 @@ namespace detail {
 // The number of scalar values in valid UTF-8 `text` (its bytes that begin a character).
 [[nodiscard]] constexpr std::size_t scalar_count(std::string_view text) noexcept {
     std::size_t count = 0;
-    for (const char byte : text) count += is_utf8_continuation(byte) ? 0 : 1;
+    for (const char byte : text)
+        count += is_utf8_continuation(byte) ? 0 : 1;
     return count;
 }
 

@@ -3,8 +3,8 @@
 // A prepared message is itself a value: its display form renders it as `write_fmt` does.
 
 #include "pexora/fmt/core/arguments.hpp"
-#include "pexora/fmt/core/forms.hpp"
 #include "pexora/fmt/core/formatter.hpp"
+#include "pexora/fmt/core/forms.hpp"
 
 namespace pexora {
 

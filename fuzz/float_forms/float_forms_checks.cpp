@@ -8,13 +8,13 @@
 #include <string_view>
 #include <type_traits>
 
+#include "fuzz/support/byte_reader.hpp"
 #include "pexora/fmt/fmt.hpp"
 #include "pexora/fmt/forms/float/binary32.hpp"
 #include "pexora/fmt/forms/float/binary64.hpp"
 #include "pexora/fmt/forms/float/dragon4.hpp"
 #include "pexora/fmt/forms/float/grisu3.hpp"
 #include "pexora/fmt/forms/float/shortest_digits.hpp"
-#include "fuzz/support/byte_reader.hpp"
 #include "tests/float/float_test_support.hpp"
 
 namespace pexora::fuzz {
@@ -58,14 +58,18 @@ private:
     std::size_t fail_at_;
 };
 
-std::string describe(const DigitString& d) { return "0." + std::string(d.view()) + "e" + std::to_string(d.exponent); }
+std::string describe(const DigitString& d) {
+    return "0." + std::string(d.view()) + "e" + std::to_string(d.exponent);
+}
 
 std::string well_formed_digits(const DigitString& d) {
-    if (d.length < 1 || d.length > detail::max_shortest_digits) return "digit count " + std::to_string(d.length);
+    if (d.length < 1 || d.length > detail::max_shortest_digits)
+        return "digit count " + std::to_string(d.length);
     for (const char c : d.view()) {
         if (c < '0' || c > '9') return "a non-digit in " + describe(d);
     }
-    if (d.digits[0] == '0' || d.digits[d.length - 1] == '0') return "a zero first or last digit in " + describe(d);
+    if (d.digits[0] == '0' || d.digits[d.length - 1] == '0')
+        return "a zero first or last digit in " + describe(d);
     return {};
 }
 
@@ -100,9 +104,10 @@ std::string check_digits(T v, DigitString& exact) {
     const DigitString reference = to_chars_digits(v);
     if (reference.length != exact.length) return describe(exact) + " but to_chars " + describe(reference);
     if (reference == exact) return {};
-    const bool larger_of_tie = reference.exponent == exact.exponent &&
-                               testing::digits_value(exact.view()) == testing::digits_value(reference.view()) + 1 &&
-                               testing::is_exact_tie(decoded, exact);
+    const bool larger_of_tie =
+        reference.exponent == exact.exponent &&
+        testing::digits_value(exact.view()) == testing::digits_value(reference.view()) + 1 &&
+        testing::is_exact_tie(decoded, exact);
     return larger_of_tie ? std::string{} : describe(exact) + " but to_chars " + describe(reference);
 }
 
@@ -135,7 +140,8 @@ bool is_scientific(std::string_view text) {
     const auto e = text.find('e');
     if (e == std::string_view::npos) return false;
     const std::string_view mantissa = text.substr(0, e);
-    if (!is_plain_decimal(mantissa) || mantissa.substr(0, mantissa.find('.')).size() != 1 || mantissa[0] == '0') {
+    if (!is_plain_decimal(mantissa) || mantissa.substr(0, mantissa.find('.')).size() != 1 ||
+        mantissa[0] == '0') {
         return false;
     }
     std::string_view exponent = text.substr(e + 1);
@@ -155,8 +161,10 @@ std::string render(T v, CountingSink& sink, FormattingOptions options = {}) {
 template <class T>
 bool reads_back(const char* text, T v) {
     T back;
-    if constexpr (std::is_same_v<T, double>) back = std::strtod(text, nullptr);
-    else back = std::strtof(text, nullptr);
+    if constexpr (std::is_same_v<T, double>)
+        back = std::strtod(text, nullptr);
+    else
+        back = std::strtof(text, nullptr);
     if (std::isnan(v)) return std::isnan(back);
     return std::bit_cast<BitsOf<T>>(back) == std::bit_cast<BitsOf<T>>(v);
 }
@@ -169,8 +177,10 @@ std::string check_display(T v, const DigitString* digits) {
     if (!reads_back(sink.c_str(), v)) return "display \"" + text + "\" reads back differently";
     if (digits == nullptr) return {};
     if (!is_plain_decimal(text)) return "display \"" + text + "\" is not plain decimal notation";
-    if (text.find('.') != text.npos && text.back() == '0') return "display \"" + text + "\" has a needless zero";
-    if (significant_digits(text) != digits->view()) return "display \"" + text + "\" but digits " + describe(*digits);
+    if (text.find('.') != text.npos && text.back() == '0')
+        return "display \"" + text + "\" has a needless zero";
+    if (significant_digits(text) != digits->view())
+        return "display \"" + text + "\" but digits " + describe(*digits);
     return {};
 }
 
@@ -181,7 +191,9 @@ bool wants_scientific(double v, const DigitString&) {
     return a >= 1e16 || (a != 0 && a < 1e-4);
 }
 
-bool wants_scientific(float, const DigitString& digits) { return digits.exponent >= 17 || digits.exponent <= -4; }
+bool wants_scientific(float, const DigitString& digits) {
+    return digits.exponent >= 17 || digits.exponent <= -4;
+}
 
 template <class T>
 std::string check_debug(T v, const DigitString* digits) {
@@ -190,10 +202,12 @@ std::string check_debug(T v, const DigitString* digits) {
     const std::string text{sink.view()};
     if (!reads_back(sink.c_str(), v)) return "debug \"" + text + "\" reads back differently";
     if (digits == nullptr) return {};
-    const bool notation_ok = wants_scientific(v, *digits) ? is_scientific(text)
-                                                          : is_plain_decimal(text) && text.find('.') != text.npos;
+    const bool notation_ok = wants_scientific(v, *digits)
+                                 ? is_scientific(text)
+                                 : is_plain_decimal(text) && text.find('.') != text.npos;
     if (!notation_ok) return "debug \"" + text + "\" has the wrong notation";
-    if (significant_digits(text) != digits->view()) return "debug \"" + text + "\" but digits " + describe(*digits);
+    if (significant_digits(text) != digits->view())
+        return "debug \"" + text + "\" but digits " + describe(*digits);
     return {};
 }
 
@@ -238,7 +252,8 @@ std::string c_scientific(double v, int precision) {
     const std::string s = text;
     const std::size_t e = s.find('e');
     std::size_t digits = e + 2;
-    while (digits + 1 < s.size() && s[digits] == '0') ++digits;
+    while (digits + 1 < s.size() && s[digits] == '0')
+        ++digits;
     return s.substr(0, e + 1) + (s[e + 1] == '-' ? "-" : "") + s.substr(digits);
 }
 
@@ -249,7 +264,8 @@ std::string check_precision(T v, std::uint16_t precision, std::string (*referenc
     CountingSink sink;
     if (std::string bad = render<Form>(v, sink, options); !bad.empty()) return bad;
     const std::string expected = reference(double(v), precision);
-    if (sink.view() != expected) return "\"" + std::string(sink.view()) + "\" but the C library \"" + expected + "\"";
+    if (sink.view() != expected)
+        return "\"" + std::string(sink.view()) + "\" but the C library \"" + expected + "\"";
     return with_failing_sinks ? check_failing_sinks<Form>(v, options) : std::string{};
 }
 
@@ -342,7 +358,8 @@ template <class T>
 std::string check_around(BitsOf<T> bits, std::uint16_t precision) {
     for (const BitsOf<T> candidate : {bits, BitsOf<T>(bits - 1), BitsOf<T>(bits + 1)}) {
         if (std::string bad = check_value(std::bit_cast<T>(candidate), precision); !bad.empty()) {
-            return (std::is_same_v<T, double> ? "binary64 bits " : "binary32 bits ") + hex(candidate) + ": " + bad;
+            return (std::is_same_v<T, double> ? "binary64 bits " : "binary32 bits ") + hex(candidate) + ": " +
+                   bad;
         }
     }
     return {};
@@ -353,9 +370,11 @@ std::string check_around(BitsOf<T> bits, std::uint16_t precision) {
 // one by their exponent. Most map to 0..40, the rest to large_precisions.
 std::uint16_t precision_of(std::uint64_t bits) noexcept {
     std::uint8_t byte = 0;
-    for (int shift = 0; shift < 64; shift += 8) byte ^= std::uint8_t(bits >> shift);
+    for (int shift = 0; shift < 64; shift += 8)
+        byte ^= std::uint8_t(bits >> shift);
     constexpr unsigned small_kinds = 256 - large_precisions.size();
-    return byte < small_kinds ? std::uint16_t(byte % (small_precision_limit + 1)) : large_precisions[byte - small_kinds];
+    return byte < small_kinds ? std::uint16_t(byte % (small_precision_limit + 1))
+                              : large_precisions[byte - small_kinds];
 }
 
 }  // namespace
@@ -366,8 +385,9 @@ std::string check_float_forms(std::span<const std::uint8_t> input) {
         const std::uint64_t bits = reader.little_endian(8);
         const std::uint16_t precision = precision_of(bits);
         const auto narrowed = std::bit_cast<std::uint32_t>(float(std::bit_cast<double>(bits)));
-        for (std::string bad : {check_around<double>(bits, precision), check_around<float>(narrowed, precision),
-                                check_around<float>(std::uint32_t(bits), precision)}) {
+        for (std::string bad :
+             {check_around<double>(bits, precision), check_around<float>(narrowed, precision),
+              check_around<float>(std::uint32_t(bits), precision)}) {
             if (!bad.empty()) return bad + " (value " + std::to_string(i) + ")";
         }
     }

@@ -28,7 +28,8 @@ inline constexpr std::size_t max_values_per_input = 64;
 // Most patterns get a precision from 0 to small_precision_limit; one in about 25 gets one of
 // the larger ones, up to max_precision (above 1074, the most fraction digits a binary64 has).
 inline constexpr unsigned small_precision_limit = 40;
-inline constexpr std::array<std::uint16_t, 10> large_precisions{41, 60, 100, 200, 340, 500, 767, 1074, 1100, 1200};
+inline constexpr std::array<std::uint16_t, 10> large_precisions{41,  60,  100,  200,  340,
+                                                                500, 767, 1074, 1100, 1200};
 inline constexpr std::size_t max_precision = 1200;
 static_assert(large_precisions.back() == max_precision);
 

@@ -7,14 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz/stdout_writes/write_pattern_model.hpp"
+#include "fuzz/support/byte_reader.hpp"
 #include "pexora/console/line_buffer.hpp"
 #include "pexora/console/recursive_lock.hpp"
 #include "pexora/console/stdout_handle.hpp"
 #include "pexora/console/stdout_sink.hpp"
 #include "pexora/console/system_calls.hpp"
 #include "pexora/fmt/core/utf8.hpp"
-#include "fuzz/stdout_writes/write_pattern_model.hpp"
-#include "fuzz/support/byte_reader.hpp"
 
 namespace pexora::fuzz {
 namespace {
@@ -46,7 +46,8 @@ WriteScript read_script(ByteReader& reader) {
     const std::uint8_t b = reader.byte();
     if (b < 128) return {};
     std::vector<ScriptedWrite> writes(1 + b % 32);
-    for (ScriptedWrite& w : writes) w = read_scripted_write(reader.byte());
+    for (ScriptedWrite& w : writes)
+        w = read_scripted_write(reader.byte());
     return WriteScript{std::move(writes)};
 }
 
@@ -62,7 +63,8 @@ std::string text_piece(ByteReader& reader, std::uint8_t kind, std::size_t index)
     const std::size_t length = (kind & 1) != 0 ? raw % (max_piece_length + 1) : raw % 80;
     std::string text(length, char('a' + index % 26));
     const unsigned line_feeds = (kind >> 1) & 7;
-    for (unsigned i = 0; i < line_feeds && length > 0; ++i) text[std::size_t(reader.little_endian(2)) % length] = '\n';
+    for (unsigned i = 0; i < line_feeds && length > 0; ++i)
+        text[std::size_t(reader.little_endian(2)) % length] = '\n';
     return text;
 }
 
@@ -132,28 +134,35 @@ std::optional<ModelError> as_model_error(const PieceOutcome& p) {
 
 std::string describe(const std::optional<ModelError>& e) {
     if (!e) return "success";
-    return e->number != 0 ? "error number " + std::to_string(e->number) : "\"" + std::string(e->message) + "\"";
+    return e->number != 0 ? "error number " + std::to_string(e->number)
+                          : "\"" + std::string(e->message) + "\"";
 }
 
-std::string check_write(const ObservedWrite& seen, const ExpectedWrite& expected, std::string_view storage, std::size_t k) {
+std::string check_write(const ObservedWrite& seen, const ExpectedWrite& expected, std::string_view storage,
+                        std::size_t k) {
     const std::string at = "write call " + std::to_string(k) + ": ";
     if (seen.descriptor != 1) return at + "descriptor " + std::to_string(seen.descriptor);
     if (seen.bytes.empty()) return at + "asks for no bytes";
     if (seen.bytes != expected.bytes) {
-        return at + std::to_string(seen.bytes.size()) + " bytes where the model writes " + std::to_string(expected.bytes.size());
+        return at + std::to_string(seen.bytes.size()) + " bytes where the model writes " +
+               std::to_string(expected.bytes.size());
     }
     const auto address = std::uintptr_t(seen.data), start = std::uintptr_t(storage.data());
     const bool from_storage = address >= start && address < start + storage.size();
-    if (from_storage == expected.from_piece) return at + (expected.from_piece ? "copied into the buffer first" : "not from the buffer");
+    if (from_storage == expected.from_piece)
+        return at + (expected.from_piece ? "copied into the buffer first" : "not from the buffer");
     return {};
 }
 
-std::string compare_writes(const Observation& seen, const WritePatternModel& model, std::string_view storage) {
+std::string compare_writes(const Observation& seen, const WritePatternModel& model,
+                           std::string_view storage) {
     for (std::size_t k = 0; k < seen.writes.size() && k < model.writes.size(); ++k) {
-        if (std::string bad = check_write(seen.writes[k], model.writes[k], storage, k); !bad.empty()) return bad;
+        if (std::string bad = check_write(seen.writes[k], model.writes[k], storage, k); !bad.empty())
+            return bad;
     }
     if (seen.writes.size() != model.writes.size()) {
-        return std::to_string(seen.writes.size()) + " write calls where the model makes " + std::to_string(model.writes.size());
+        return std::to_string(seen.writes.size()) + " write calls where the model makes " +
+               std::to_string(model.writes.size());
     }
     return seen.arrived == model.arrived ? std::string{} : "the bytes that arrived differ from the model's";
 }
@@ -162,7 +171,8 @@ std::string compare_writes(const Observation& seen, const WritePatternModel& mod
 // nothing up to a line feed is left waiting.
 std::string check_nothing_lost(const Case& c, const Observation& seen, std::string_view pending) {
     std::string all;
-    for (const std::string& piece : c.pieces) all += piece;
+    for (const std::string& piece : c.pieces)
+        all += piece;
     if (seen.arrived + std::string(pending) != all) return "bytes lost, duplicated or reordered";
     if (c.capacity > 0 && pending.find('\n') != pending.npos) return "a line feed left waiting";
     return {};
@@ -175,11 +185,13 @@ std::string write_pieces(const Case& c, detail::StdoutHandle& handle, WritePatte
     detail::StdoutSink sink{handle};
     for (std::size_t i = 0; i < c.pieces.size(); ++i) {
         const std::string& piece = c.pieces[i];
-        const Result r = c.as_char[i] ? sink.write_char(decode_utf8_strict(piece).value) : sink.write_str(piece);
+        const Result r =
+            c.as_char[i] ? sink.write_char(decode_utf8_strict(piece).value) : sink.write_str(piece);
         const std::optional<ModelError> seen = as_model_error({r.is_error(), sink.error()});
         const ModelResult expected = model.write_piece(piece);
         if (r.is_error() != expected.has_value() || seen != expected) {
-            return "piece " + std::to_string(i) + ": " + describe(seen) + " where the model gives " + describe(expected);
+            return "piece " + std::to_string(i) + ": " + describe(seen) + " where the model gives " +
+                   describe(expected);
         }
     }
     return {};

@@ -23,8 +23,8 @@ namespace pexora::fuzz {
 
 // The error the model expects: an error number, or one of the two fixed messages.
 struct ModelError {
-    int number = 0;                // when not 0
-    std::string_view message{};    // otherwise
+    int number = 0;              // when not 0
+    std::string_view message{};  // otherwise
     friend bool operator==(const ModelError&, const ModelError&) = default;
 };
 using ModelResult = std::optional<ModelError>;
@@ -36,7 +36,8 @@ struct ExpectedWrite {
 
 class WritePatternModel {
 public:
-    WritePatternModel(std::size_t capacity, WriteScript script) : capacity_{capacity}, script_{std::move(script)} {}
+    WritePatternModel(std::size_t capacity, WriteScript script)
+        : capacity_{capacity}, script_{std::move(script)} {}
 
     // One piece handed to standard output.
     ModelResult write_piece(std::string_view bytes);

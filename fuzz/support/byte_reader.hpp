@@ -21,7 +21,8 @@ public:
     // `count` bytes (at most 8), least significant first.
     [[nodiscard]] std::uint64_t little_endian(unsigned count) noexcept {
         std::uint64_t value = 0;
-        for (unsigned i = 0; i < count; ++i) value |= std::uint64_t{byte()} << (8 * i);
+        for (unsigned i = 0; i < count; ++i)
+            value |= std::uint64_t{byte()} << (8 * i);
         return value;
     }
 

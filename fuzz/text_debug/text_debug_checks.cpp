@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz/support/byte_reader.hpp"
 #include "pexora/fmt/fmt.hpp"
 #include "pexora/fmt/forms/text/escape_char.hpp"
-#include "fuzz/support/byte_reader.hpp"
 
 namespace pexora::fuzz {
 namespace {
@@ -54,7 +54,9 @@ class CallLog final : public TextSink {
 public:
     explicit CallLog(std::size_t fail_at = 0) noexcept : fail_at_{fail_at} {}
 
-    Result write_str(std::string_view text) override { return record({false, std::string(text), text.data()}); }
+    Result write_str(std::string_view text) override {
+        return record({false, std::string(text), text.data()});
+    }
     Result write_char(char32_t c) override {
         std::string bytes;
         append_utf8(bytes, c);
@@ -93,7 +95,8 @@ Unescaped read_escape(std::string_view text) {
         ++end;
     }
     const bool well_formed = end > 3 && end < text.size() && text[end] == '}' && !(text[3] == '0' && end > 4);
-    const bool scalar = value < scalar_value_count && !(value >= first_surrogate && value < first_surrogate + surrogate_count);
+    const bool scalar = value < scalar_value_count &&
+                        !(value >= first_surrogate && value < first_surrogate + surrogate_count);
     return well_formed && scalar ? Unescaped{end + 1, value} : Unescaped{};
 }
 
@@ -123,7 +126,8 @@ std::string describe(char32_t c) {
 
 // Undoes the escapes of the whole output, read as one text; yields the input back or an error.
 std::string check_unescapes_to_input(std::string_view output, std::string_view text) {
-    if (output.size() < 2 || output.front() != '"' || output.back() != '"') return "not between double quotes";
+    if (output.size() < 2 || output.front() != '"' || output.back() != '"')
+        return "not between double quotes";
     const std::string_view inner = output.substr(1, output.size() - 2);
     std::string back;
     for (std::size_t i = 0; i < inner.size();) {
@@ -160,13 +164,15 @@ std::string check_escape_decision(std::string_view run, bool escaped, char32_t e
 // write_char('"').
 std::string check_call_pattern(const std::vector<Call>& calls, std::string_view text) {
     if (calls.size() < 3 || calls.size() % 2 == 0) return "a call count of " + std::to_string(calls.size());
-    if (!calls.front().is_char || calls.front().text != "\"" || !calls.back().is_char || calls.back().text != "\"") {
+    if (!calls.front().is_char || calls.front().text != "\"" || !calls.back().is_char ||
+        calls.back().text != "\"") {
         return "no write_char of a double quote at both ends";
     }
     std::size_t at = 0;
     for (std::size_t k = 1; k + 1 < calls.size(); k += 2) {
         const Call& run = calls[k];
-        const bool sliced = run.text.empty() || run.data == text.data() + at;  // an empty run may point anywhere
+        const bool sliced =
+            run.text.empty() || run.data == text.data() + at;  // an empty run may point anywhere
         if (run.is_char || !sliced) return "run " + std::to_string(k) + " is not the next slice of the text";
         at += run.text.size();
         const bool last = k + 2 == calls.size();
@@ -176,9 +182,11 @@ std::string check_call_pattern(const std::vector<Call>& calls, std::string_view 
         }
         const Call& escape = calls[k + 1];
         const Unescaped e = read_escape(escape.text);
-        if (escape.is_char || e.length == 0 || e.length != escape.text.size()) return "call " + std::to_string(k + 1) + " is not one escape";
+        if (escape.is_char || e.length == 0 || e.length != escape.text.size())
+            return "call " + std::to_string(k + 1) + " is not one escape";
         const std::string original = encoded(e.value);
-        if (text.substr(at, original.size()) != original) return "an escape that does not stand for the input there";
+        if (text.substr(at, original.size()) != original)
+            return "an escape that does not stand for the input there";
         if (std::string bad = check_escape_decision(run.text, true, e.value); !bad.empty()) return bad;
         at += original.size();
     }
@@ -189,7 +197,8 @@ std::string check_failing_sinks(std::string_view text, std::size_t complete_call
     for (std::size_t k = 1; k <= complete_calls; ++k) {
         CallLog failing{k};
         Formatter f{failing};
-        if (!Debug<std::string_view>::fmt(text, f).is_error()) return "success from a sink failing at call " + std::to_string(k);
+        if (!Debug<std::string_view>::fmt(text, f).is_error())
+            return "success from a sink failing at call " + std::to_string(k);
         if (failing.calls.size() != k) return "calls after a failure at call " + std::to_string(k);
     }
     return {};
@@ -209,7 +218,8 @@ std::string check_text_debug(std::span<const std::uint8_t> input) {
     Formatter f{log};
     if (!Debug<std::string_view>::fmt(text, f)) return "the form failed on a sink that accepts everything";
     std::string output;
-    for (const Call& call : log.calls) output += call.text;
+    for (const Call& call : log.calls)
+        output += call.text;
     if (std::string bad = check_unescapes_to_input(output, text); !bad.empty()) return bad;
     if (std::string bad = check_call_pattern(log.calls, text); !bad.empty()) return bad;
     const std::size_t failing_checks = log.calls.size() < 64 ? log.calls.size() : 64;

@@ -22,7 +22,9 @@ struct Deep {
 // Structure(3)
 template <>
 struct pexora::Debug<debug_demo::Structure> {
-    static Result fmt(const debug_demo::Structure& s, Formatter& f) { return debug_tuple(f, "Structure", s.value); }
+    static Result fmt(const debug_demo::Structure& s, Formatter& f) {
+        return debug_tuple(f, "Structure", s.value);
+    }
 };
 
 // Deep(Structure(7)): the inner value renders through the same formatter.

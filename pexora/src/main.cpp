@@ -1,6 +1,6 @@
 // The process entry of the display demo: hands its main sequence to the start-up and exit work.
 
-#include "pexora/console/run_program.hpp"
 #include "main_sequence.hpp"
+#include "pexora/console/run_program.hpp"
 
 int main(int argc, char** argv) { return pexora::run_program(&main_sequence, argc, argv); }

@@ -2,9 +2,9 @@
 
 #include "main_sequence.hpp"
 
+#include "demo_types.hpp"
 #include "pexora/console/print.hpp"
 #include "pexora/fmt/fmt.hpp"
-#include "demo_types.hpp"
 
 using namespace pexora::literals;
 

@@ -14,7 +14,9 @@ TEST(BacktraceStyle, FromTheVariable) {
     EXPECT_EQ(style_from_variable("FULL"), BacktraceStyle::brief);
 }
 
-TEST(BacktraceStyle, SecondFailureOfAThreadIsAlwaysFull) { EXPECT_EQ(backtrace_style(2), BacktraceStyle::full); }
+TEST(BacktraceStyle, SecondFailureOfAThreadIsAlwaysFull) {
+    EXPECT_EQ(backtrace_style(2), BacktraceStyle::full);
+}
 
 }  // namespace
 }  // namespace pexora::detail

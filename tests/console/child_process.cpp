@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <csignal>
-#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
-#include <string_view>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <string_view>
 
 extern char** environ;
 
@@ -50,7 +50,8 @@ std::vector<std::string> child_environment(const ChildSetup& setup) {
 
 std::vector<char*> pointers(std::vector<std::string>& strings) {
     std::vector<char*> result;
-    for (std::string& s : strings) result.push_back(s.data());
+    for (std::string& s : strings)
+        result.push_back(s.data());
     result.push_back(nullptr);
     return result;
 }
@@ -58,7 +59,7 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
 [[noreturn]] void exec_child(const ChildSetup& setup, int in, int out, int err, int log,
                              std::vector<char*>& argv, std::vector<char*>& envp) {
     ::signal(SIGPIPE, SIG_DFL);  // as a freshly started program would have it
-    const rlimit no_core{0, 0};    // several probes abort or fault on purpose
+    const rlimit no_core{0, 0};  // several probes abort or fault on purpose
     ::setrlimit(RLIMIT_CORE, &no_core);
     place(in, 0);
     // In this order no placement overwrites a descriptor still to be placed: every source is
@@ -114,7 +115,8 @@ ChildResult run_probe(const ChildSetup& setup) {
     std::vector<char*> envp = pointers(env);
 
     Pipe out{};
-    if (setup.stdout_kind == StdoutKind::pipe || setup.stdout_kind == StdoutKind::broken_pipe) out = make_pipe();
+    if (setup.stdout_kind == StdoutKind::pipe || setup.stdout_kind == StdoutKind::broken_pipe)
+        out = make_pipe();
     if (setup.stdout_kind == StdoutKind::broken_pipe) {
         ::close(out.read);
         out.read = -1;

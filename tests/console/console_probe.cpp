@@ -14,19 +14,19 @@
 // N bytes), zero=K (the K-th write(1) reports 0 bytes), ebadf, stderr-eio, no-memory, no-sigpipe,
 // no-mmap, no-mprotect.
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <string>
 #include <string_view>
-#include <sys/mman.h>
-#include <sys/stat.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include "pexora/console/exit_cleanup.hpp"
@@ -193,10 +193,12 @@ void print_from_threads() {
     std::vector<std::thread> threads;
     for (int t = 0; t < thread_count; ++t) {
         threads.emplace_back([t, lines] {
-            for (int i = 0; i < lines; ++i) pexora::print("thread {} line {} {} {} end\n"_fmt, t, i, t, i);
+            for (int i = 0; i < lines; ++i)
+                pexora::print("thread {} line {} {} {} end\n"_fmt, t, i, t, i);
         });
     }
-    for (std::thread& thread : threads) thread.join();
+    for (std::thread& thread : threads)
+        thread.join();
 }
 
 void print_after_cleanup() {
@@ -254,13 +256,15 @@ void fault_elsewhere() {
 }
 
 bool is_dev_null(int descriptor) {
-    struct stat seen{}, null{};
-    return ::fstat(descriptor, &seen) == 0 && ::stat("/dev/null", &null) == 0 && seen.st_rdev == null.st_rdev &&
-           S_ISCHR(seen.st_mode);
+    struct stat seen {
+    }, null{};
+    return ::fstat(descriptor, &seen) == 0 && ::stat("/dev/null", &null) == 0 &&
+           seen.st_rdev == null.st_rdev && S_ISCHR(seen.st_mode);
 }
 
 void check_descriptors() {
-    for (int descriptor = 0; descriptor < 3; ++descriptor) log_token(is_dev_null(descriptor) ? "null" : "other");
+    for (int descriptor = 0; descriptor < 3; ++descriptor)
+        log_token(is_dev_null(descriptor) ? "null" : "other");
     message_texts = {"into the void\n"};
     pexora::print(Arguments::from_str(message_texts[0]));
 }
@@ -277,7 +281,8 @@ template <>
 struct pexora::Display<BlockingValue> {
     static Result fmt(const BlockingValue&, Formatter&) {
         holder_inside = true;
-        for (;;) ::pause();
+        for (;;)
+            ::pause();
     }
 };
 
@@ -286,7 +291,8 @@ namespace {
 void end_while_another_thread_prints() {
     std::thread holder{[] { pexora::print("held {}\n"_fmt, BlockingValue{}); }};
     holder.detach();
-    while (!holder_inside) std::this_thread::yield();
+    while (!holder_inside)
+        std::this_thread::yield();
 }
 
 struct Scenario {

@@ -119,7 +119,8 @@ TEST_F(Eprint, ShortWritesAreCompleted) {
     short_writes = 3;
     eprint("abcdefgh\n"_fmt);
     std::string all;
-    for (const std::string& piece : writes()) all += piece;
+    for (const std::string& piece : writes())
+        all += piece;
     EXPECT_EQ(all, "abcdefgh\n");
     EXPECT_EQ(writes().size(), 3u);
 }
@@ -144,17 +145,21 @@ TEST_F(Eprint, MessagesOfThreadsNeverInterleave) {
     constexpr int messages = 100;
     constexpr std::size_t body = eprint_area_size + eprint_area_size / 2;
     std::vector<std::string> bodies;
-    for (int t = 0; t < threads; ++t) bodies.emplace_back(body, char('a' + t));
+    for (int t = 0; t < threads; ++t)
+        bodies.emplace_back(body, char('a' + t));
     std::vector<std::thread> workers;
     for (int t = 0; t < threads; ++t) {
         workers.emplace_back([&, t] {
             const std::string_view text = bodies[std::size_t(t)];
-            for (int m = 0; m < messages; ++m) eprint("[{}:{}]\n"_fmt, t, text);
+            for (int m = 0; m < messages; ++m)
+                eprint("[{}:{}]\n"_fmt, t, text);
         });
     }
-    for (std::thread& worker : workers) worker.join();
+    for (std::thread& worker : workers)
+        worker.join();
     std::string stream;
-    for (const std::string& piece : writes()) stream += piece;
+    for (const std::string& piece : writes())
+        stream += piece;
     std::size_t lines = 0;
     for (std::size_t at = 0; at < stream.size(); ++lines) {
         const std::size_t end = stream.find('\n', at);

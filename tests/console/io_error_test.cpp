@@ -14,7 +14,8 @@ using pexora::testing::render;
 
 TEST(IoErrorText, OsErrorIsDescriptionAndNumber) {
     EXPECT_EQ(render(format_args("{}"_fmt, IoError::from_os_error(EPIPE))), "Broken pipe (os error 32)");
-    EXPECT_EQ(render(format_args("{}"_fmt, IoError::from_os_error(ENOSPC))), "No space left on device (os error 28)");
+    EXPECT_EQ(render(format_args("{}"_fmt, IoError::from_os_error(ENOSPC))),
+              "No space left on device (os error 28)");
 }
 
 TEST(IoErrorText, UnknownNumberStillHasTheCLibraryText) {

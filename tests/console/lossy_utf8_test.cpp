@@ -22,13 +22,18 @@ const std::vector<LossyCase> cases = {
     {__LINE__, "", {}},
     {__LINE__, "Broken pipe", {"Broken pipe"}},
     {__LINE__, "caf\xC3\xA9 \xF0\x9F\x98\x80", {"caf\xC3\xA9 \xF0\x9F\x98\x80"}},
-    {__LINE__, "a\xFF" "b", {"a", "char:\xEF\xBF\xBD", "b"}},
+    {__LINE__,
+     "a\xFF"
+     "b",
+     {"a", "char:\xEF\xBF\xBD", "b"}},
     {__LINE__, "\x80\x80", {"char:\xEF\xBF\xBD", "char:\xEF\xBF\xBD"}},
-    {__LINE__, "\xC0\xAF", {"char:\xEF\xBF\xBD", "char:\xEF\xBF\xBD"}},                   // overlong lead
-    {__LINE__, "\xE2\x82", {"char:\xEF\xBF\xBD"}},                                     // truncated at the end
-    {__LINE__, "\xE2\x82x", {"char:\xEF\xBF\xBD", "x"}},                               // truncated before x
+    {__LINE__, "\xC0\xAF", {"char:\xEF\xBF\xBD", "char:\xEF\xBF\xBD"}},  // overlong lead
+    {__LINE__, "\xE2\x82", {"char:\xEF\xBF\xBD"}},                       // truncated at the end
+    {__LINE__, "\xE2\x82x", {"char:\xEF\xBF\xBD", "x"}},                 // truncated before x
     {__LINE__, "\xED\xA0\x80", {"char:\xEF\xBF\xBD", "char:\xEF\xBF\xBD", "char:\xEF\xBF\xBD"}},  // surrogate
-    {__LINE__, "\xF4\x90\x80\x80", {"char:\xEF\xBF\xBD", "char:\xEF\xBF\xBD", "char:\xEF\xBF\xBD", "char:\xEF\xBF\xBD"}},
+    {__LINE__,
+     "\xF4\x90\x80\x80",
+     {"char:\xEF\xBF\xBD", "char:\xEF\xBF\xBD", "char:\xEF\xBF\xBD", "char:\xEF\xBF\xBD"}},
     {__LINE__, "\xF0\x9F\x98", {"char:\xEF\xBF\xBD"}},
     {__LINE__, "\xF4\x8F\xBF\xBF", {"\xF4\x8F\xBF\xBF"}},  // U+10FFFF, the last scalar value
 };
@@ -46,7 +51,9 @@ TEST(LossyUtf8, ReplacesEachMaximalInvalidSubpart) {
 TEST(LossyUtf8, StopsAtTheFirstSinkFailure) {
     RecordingSink sink{2};
     Formatter f{sink};
-    EXPECT_FALSE(write_lossy_utf8(f, "a\xFF" "b"));
+    EXPECT_FALSE(write_lossy_utf8(f,
+                                  "a\xFF"
+                                  "b"));
     EXPECT_EQ(sink.calls.size(), 2u);
 }
 

@@ -33,7 +33,8 @@ inline bool take(std::string_view& text, std::string_view expected) {
 
 inline std::string take_digits(std::string_view& text) {
     std::size_t n = 0;
-    while (n < text.size() && std::isdigit(static_cast<unsigned char>(text[n]))) ++n;
+    while (n < text.size() && std::isdigit(static_cast<unsigned char>(text[n])))
+        ++n;
     std::string digits{text.substr(0, n)};
     text.remove_prefix(n);
     return digits;
@@ -70,7 +71,8 @@ inline std::string source_before(const std::string& file, int line, int column) 
     std::string text;
     for (int i = 0; i < line && std::getline(in, text); ++i) {
     }
-    return column >= 1 && std::size_t(column) <= text.size() + 1 ? text.substr(0, std::size_t(column) - 1) : "";
+    return column >= 1 && std::size_t(column) <= text.size() + 1 ? text.substr(0, std::size_t(column) - 1)
+                                                                 : "";
 }
 
 }  // namespace pexora::testing

@@ -47,7 +47,8 @@ TEST(ProcessExit, FailingStderrLeavesTheOutcomeUnchanged) {
 }
 
 TEST(ProcessExit, FailingFinalFlushLeavesStatusZero) {
-    const ChildResult r = run_probe({.args = {"pieces", "no line feed"}, .stdout_kind = StdoutKind::broken_pipe});
+    const ChildResult r =
+        run_probe({.args = {"pieces", "no line feed"}, .stdout_kind = StdoutKind::broken_pipe});
     EXPECT_TRUE(r.exited);
     EXPECT_EQ(r.exit_status, 0);
     EXPECT_EQ(r.err, "");
@@ -85,8 +86,8 @@ TEST(Print, LinesOfSeveralThreadsNeverInterleave) {
         int t = -1, i = -1, t2 = -2, i2 = -2;
         char end[4] = {};
         ASSERT_EQ(std::sscanf(line.c_str(), "thread %d line %d %d %d %3s", &t, &i, &t2, &i2, end), 5) << line;
-        ASSERT_EQ(line, "thread " + std::to_string(t) + " line " + std::to_string(i) + " " + std::to_string(t) +
-                            " " + std::to_string(i) + " end");
+        ASSERT_EQ(line, "thread " + std::to_string(t) + " line " + std::to_string(i) + " " +
+                            std::to_string(t) + " " + std::to_string(i) + " end");
         EXPECT_EQ(i, next_line_of[t]++) << "each thread's lines arrive in order";
         ++total;
     }

@@ -58,7 +58,8 @@ TEST(RecursiveLock, ExcludesOtherThreadsUnderContention) {
             }
         });
     }
-    for (std::thread& thread : threads) thread.join();
+    for (std::thread& thread : threads)
+        thread.join();
     EXPECT_EQ(counter, long(thread_count) * rounds);
 }
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "tests/console/child_process.hpp"
-#include "tests/console/probe_log.hpp"
 #include "tests/console/probe_expectations.hpp"
+#include "tests/console/probe_log.hpp"
 
 namespace pexora::testing {
 namespace {
@@ -66,9 +66,10 @@ TEST(PrintFailure, RenderingErrorWithoutOutputErrorHasItsOwnMessage) {
     const ReportHead report = parse_report_head(r.err);
     ASSERT_TRUE(report.matched) << r.err;
     EXPECT_EQ(report.file, "console/print.cpp");
-    EXPECT_EQ(report.rest,
-              "a value's rendering operation reported an error although standard output accepted everything\n" +
-                  note_line);
+    EXPECT_EQ(
+        report.rest,
+        "a value's rendering operation reported an error although standard output accepted everything\n" +
+            note_line);
     EXPECT_EQ(r.out, "before partial") << "what was rendered before the error goes out at exit";
 }
 
@@ -114,7 +115,8 @@ bool any_frame_has(const std::vector<Frame>& frames, std::string_view part) {
 }
 
 void expect_numbered(const std::vector<Frame>& frames) {
-    for (std::size_t i = 0; i < frames.size(); ++i) EXPECT_EQ(frames[i].index, int(i));
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        EXPECT_EQ(frames[i].index, int(i));
 }
 
 const std::string epipe_message = "failed printing to stdout: Broken pipe (os error 32)\n";
@@ -130,11 +132,13 @@ std::vector<Frame> epipe_backtrace(const std::string& value) {
     EXPECT_TRUE(head.rest.starts_with(epipe_message + backtrace_title)) << head.rest;
     EXPECT_EQ(head.rest.find("note:"), std::string::npos);
     if (!head.rest.starts_with(epipe_message + backtrace_title)) return {};
-    return backtrace_frames(std::string_view{head.rest}.substr(epipe_message.size() + backtrace_title.size()));
+    return backtrace_frames(
+        std::string_view{head.rest}.substr(epipe_message.size() + backtrace_title.size()));
 }
 
 TEST(BacktraceVariable, ZeroGivesTheNoteLikeUnset) {
-    const ChildResult r = run_probe({.args = {"lines", "1"}, .stdout_kind = StdoutKind::broken_pipe, .backtrace = "0"});
+    const ChildResult r =
+        run_probe({.args = {"lines", "1"}, .stdout_kind = StdoutKind::broken_pipe, .backtrace = "0"});
     EXPECT_EQ(r.exit_status, 101);
     EXPECT_EQ(parse_report_head(r.err).rest, epipe_message + note_line);
 }
@@ -146,7 +150,8 @@ TEST(BacktraceVariable, OneGivesTheProgramsFramesOnly) {
     EXPECT_NE(frames.front().name.find("pexora::print("), std::string::npos) << "starts at the failure point";
     EXPECT_TRUE(any_frame_has(frames, "console_probe::main_sequence()"));
     EXPECT_TRUE(any_frame_has(frames, "pexora::run_program("));
-    for (const char* machinery : {"fatal_failure", "report_failure", "write_backtrace", "__libc_start", "_start"}) {
+    for (const char* machinery :
+         {"fatal_failure", "report_failure", "write_backtrace", "__libc_start", "_start"}) {
         EXPECT_FALSE(any_frame_has(frames, machinery)) << machinery;
     }
 }
@@ -156,8 +161,8 @@ TEST(BacktraceVariable, FullGivesEveryFrame) {
     const std::vector<Frame> full = epipe_backtrace("full");
     expect_numbered(full);
     EXPECT_GT(full.size(), brief.size());
-    for (const char* expected : {"pexora::detail::fatal_failure(", "pexora::print(", "console_probe::main_sequence()",
-                                 "__libc_start_main"}) {
+    for (const char* expected : {"pexora::detail::fatal_failure(", "pexora::print(",
+                                 "console_probe::main_sequence()", "__libc_start_main"}) {
         EXPECT_TRUE(any_frame_has(full, expected)) << expected;
     }
 }
@@ -195,7 +200,8 @@ TEST(Report, FailureWhileReportingAborts) {
     EXPECT_EQ(r.signal, SIGABRT);
     const std::string prefix = "panicked at tests/console/console_probe.cpp:";
     ASSERT_TRUE(r.err.starts_with(prefix)) << r.err;
-    EXPECT_TRUE(r.err.ends_with(":\nsecond failure\nthread panicked while processing panic. aborting.\n")) << r.err;
+    EXPECT_TRUE(r.err.ends_with(":\nsecond failure\nthread panicked while processing panic. aborting.\n"))
+        << r.err;
 }
 
 TEST(Report, BufferAllocationFailureAbortsWithMessageAndNote) {
@@ -211,7 +217,8 @@ TEST(Report, BufferAllocationFailureWithBacktraceVariable) {
     EXPECT_EQ(r.signal, SIGABRT);
     const std::string head = "memory allocation of 1024 bytes failed\n" + backtrace_title;
     ASSERT_TRUE(r.err.starts_with(head)) << r.err;
-    EXPECT_TRUE(any_frame_has(backtrace_frames(std::string_view{r.err}.substr(head.size())), "pexora::print("));
+    EXPECT_TRUE(
+        any_frame_has(backtrace_frames(std::string_view{r.err}.substr(head.size())), "pexora::print("));
 }
 
 TEST(StackOverflow, ReportsTwoLinesAndAborts) {
@@ -246,7 +253,8 @@ TEST(StackOverflow, AlternateStackThatCannotBeMadeAbortsTheStart) {
         GTEST_SKIP() << "AddressSanitizer handles SIGSEGV itself, so no alternate stack is made";
     }
     const AlternateStackCase cases[] = {
-        {__LINE__, "--inject=no-mmap", "failed to allocate an alternative stack: Cannot allocate memory (os error 12)"},
+        {__LINE__, "--inject=no-mmap",
+         "failed to allocate an alternative stack: Cannot allocate memory (os error 12)"},
         {__LINE__, "--inject=no-mprotect",
          "failed to set up alternative stack guard page: Permission denied (os error 13)"},
     };

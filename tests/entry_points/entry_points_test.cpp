@@ -52,14 +52,16 @@ struct PaddedInteger {
     Argument args[1];
     PaddedInteger(int v, char32_t fill, std::uint16_t width)
         : value{v},
-          pieces{Piece::literal("<"), Piece::placeholder(FormattingOptions{}.with_fill(fill).with_width(width))},
+          pieces{Piece::literal("<"),
+                 Piece::placeholder(FormattingOptions{}.with_fill(fill).with_width(width))},
           args{Argument::new_display(value)} {}
     [[nodiscard]] Arguments message() const { return Arguments::new_(pieces, args); }
 };
 
 std::string repeat(std::string_view piece, std::size_t count) {
     std::string out;
-    for (std::size_t i = 0; i < count; ++i) out += piece;
+    for (std::size_t i = 0; i < count; ++i)
+        out += piece;
     return out;
 }
 
@@ -73,8 +75,8 @@ TEST(Format, ShortTexts) {
 TEST(Format, TextsAroundTheStackAreaAndFarBeyond) {
     // Lengths one under the area, exactly it, one over, and many times over; ASCII and
     // two-byte fill, so the second rendering's length is checked in bytes.
-    for (const std::size_t length : {format_stack_area - 1, format_stack_area, format_stack_area + 1,
-                                     std::size_t{10000}}) {
+    for (const std::size_t length :
+         {format_stack_area - 1, format_stack_area, format_stack_area + 1, std::size_t{10000}}) {
         const PaddedInteger ascii{7, U'.', std::uint16_t(length - 1)};
         EXPECT_EQ(format(ascii.message()), "<" + repeat(".", length - 2) + "7") << length;
         const PaddedInteger accented{7, U'\u00e9', std::uint16_t(length)};
@@ -115,19 +117,19 @@ TEST(FormatTo, CutsAtWholeUtf8Sequences) {
         {__LINE__, 2, "abc", "ab"},
         {__LINE__, 0, "abc", ""},
         {__LINE__, 0, "", ""},
-        {__LINE__, 2, "a\u00e9", "a"},              // inside a two-byte sequence
+        {__LINE__, 2, "a\u00e9", "a"},  // inside a two-byte sequence
         {__LINE__, 3, "a\u00e9", "a\u00e9"},
-        {__LINE__, 3, "a\u2192", "a"},              // inside a three-byte sequence, after its lead
-        {__LINE__, 2, "a\u2192", "a"},              // before the lead's first continuation byte
+        {__LINE__, 3, "a\u2192", "a"},  // inside a three-byte sequence, after its lead
+        {__LINE__, 2, "a\u2192", "a"},  // before the lead's first continuation byte
         {__LINE__, 4, "a\u2192", "a\u2192"},
-        {__LINE__, 4, "a\U0001F600", "a"},          // one byte short of a four-byte sequence
+        {__LINE__, 4, "a\U0001F600", "a"},  // one byte short of a four-byte sequence
         {__LINE__, 5, "a\U0001F600b", "a\U0001F600"},
         {__LINE__, 1, "\U0001F600", ""},
     };
     for (const CutRow& row : rows) {
         std::vector<char> buffer(row.capacity + 4, '#');
-        const FormatToResult r = format_to(std::span<char>{buffer.data(), row.capacity},
-                                           format_args("{}"_fmt, row.text));
+        const FormatToResult r =
+            format_to(std::span<char>{buffer.data(), row.capacity}, format_args("{}"_fmt, row.text));
         const bool fits = row.text.size() <= row.capacity;
         EXPECT_EQ(std::string_view(buffer.data(), r.size), row.expected) << "row at line " << row.line;
         EXPECT_EQ(r.truncated, !fits) << "row at line " << row.line;

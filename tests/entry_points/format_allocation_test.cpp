@@ -38,7 +38,8 @@ TEST(FormatAllocation, OneAllocationOfTheExactLength) {
     const std::uint16_t widths[] = {100, 300, 5000};
     for (const std::uint16_t width : widths) {
         const int value = 7;
-        const Piece pieces[] = {Piece::placeholder(FormattingOptions{}.with_fill(U'\u00e9').with_width(width))};
+        const Piece pieces[] = {
+            Piece::placeholder(FormattingOptions{}.with_fill(U'\u00e9').with_width(width))};
         const Argument args[] = {Argument::new_display(value)};
         const long before = allocations.load();
         const std::string text = format(Arguments::new_(pieces, args));

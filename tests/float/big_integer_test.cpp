@@ -11,7 +11,8 @@ namespace {
 
 BigInteger power_of_ten_by_steps(unsigned n) {
     BigInteger p{1};
-    for (unsigned i = 0; i < n; ++i) p.multiply_by_word(10);
+    for (unsigned i = 0; i < n; ++i)
+        p.multiply_by_word(10);
     return p;
 }
 
@@ -43,7 +44,8 @@ TEST(BigInteger, ShiftMatchesDoubling) {
         BigInteger shifted{0xDEADBEEFCAFEF00Dull};
         shifted.shift_left(bits);
         BigInteger doubled{0xDEADBEEFCAFEF00Dull};
-        for (unsigned i = 0; i < bits; ++i) doubled.multiply_by_word(2);
+        for (unsigned i = 0; i < bits; ++i)
+            doubled.multiply_by_word(2);
         EXPECT_EQ(compare(shifted, doubled), 0) << bits;
         EXPECT_EQ(shifted.bit_length(), 64 + bits);
     }

@@ -50,7 +50,7 @@ TEST(Binary32, ClassesAndDecoding) {
         {__LINE__, 0x00000001, FloatClass::subnormal, {2, 1, 1, -150, true}},
         {__LINE__, 0x007FFFFF, FloatClass::subnormal, {2 * 0x7FFFFFull, 1, 1, -150, true}},
         {__LINE__, 0x00800000, FloatClass::normal, {1ull << 25, 1, 2, -151, true}},  // 2^-126
-        {__LINE__, 0x3F800000, FloatClass::normal, {1ull << 25, 1, 2, -25, true}},    // 1
+        {__LINE__, 0x3F800000, FloatClass::normal, {1ull << 25, 1, 2, -25, true}},   // 1
         {__LINE__, 0x3F800001, FloatClass::normal, {2 * 0x800001ull, 1, 1, -24, false}},
         {__LINE__, 0x7F7FFFFF, FloatClass::normal, {2 * 0xFFFFFFull, 1, 1, 103, false}},
         {__LINE__, 0x00000000, FloatClass::zero, {}},
@@ -81,7 +81,8 @@ int to_chars_digit_count(float value) {
     char text[32];
     const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
     int count = 0;
-    for (const char* p = text; p != result.ptr && *p != 'e'; ++p) count += (*p >= '0' && *p <= '9') ? 1 : 0;
+    for (const char* p = text; p != result.ptr && *p != 'e'; ++p)
+        count += (*p >= '0' && *p <= '9') ? 1 : 0;
     return count;
 }
 
@@ -117,7 +118,8 @@ std::string check(float v, Tally& tally) {
         return std::to_string(digits.length) + " digits, to_chars " + std::to_string(to_chars_digit_count(v));
     }
     for (const std::string& text : {render32<Display>(v), render32<Debug>(v)}) {
-        if (std::bit_cast<std::uint32_t>(std::strtof(text.c_str(), nullptr)) != std::bit_cast<std::uint32_t>(v)) {
+        if (std::bit_cast<std::uint32_t>(std::strtof(text.c_str(), nullptr)) !=
+            std::bit_cast<std::uint32_t>(v)) {
             return "\"" + text + "\" reads back differently";
         }
     }
@@ -157,8 +159,10 @@ TEST(Binary32, EdgeValues) {
             ASSERT_TRUE(failure.empty()) << "bits 0x" << std::hex << b << ": " << failure;
         }
     };
-    for (int e = -149; e <= 127; ++e) check_around(std::ldexp(1.0f, e));
-    for (int e = -45; e <= 38; ++e) check_around(std::strtof(("1e" + std::to_string(e)).c_str(), nullptr));
+    for (int e = -149; e <= 127; ++e)
+        check_around(std::ldexp(1.0f, e));
+    for (int e = -45; e <= 38; ++e)
+        check_around(std::strtof(("1e" + std::to_string(e)).c_str(), nullptr));
     check_around(std::numeric_limits<float>::max());
     check_around(std::numeric_limits<float>::min());
     check_around(std::numeric_limits<float>::denorm_min());
@@ -179,7 +183,8 @@ TEST(Binary32, PrecisionsAgainstTheCLibrary) {
         ASSERT_TRUE(Display<float>::fmt(v, f));
         char reference[128];
         std::snprintf(reference, sizeof reference, "%.*f", p, double(v));
-        ASSERT_EQ(sink.view(), std::string_view{reference}) << "bits 0x" << std::hex << std::bit_cast<std::uint32_t>(v);
+        ASSERT_EQ(sink.view(), std::string_view{reference})
+            << "bits 0x" << std::hex << std::bit_cast<std::uint32_t>(v);
     }
 }
 

@@ -17,13 +17,19 @@ TEST(Binary64, ClassesByBitPattern) {
         std::uint64_t bits;
         FloatClass expected;
     } const cases[] = {
-        {__LINE__, 0x7FF8000000000000, FloatClass::nan},       {__LINE__, 0xFFF0000000000001, FloatClass::nan},
-        {__LINE__, 0x7FF0000000000000, FloatClass::infinite},  {__LINE__, 0xFFF0000000000000, FloatClass::infinite},
-        {__LINE__, 0x0000000000000000, FloatClass::zero},      {__LINE__, 0x8000000000000000, FloatClass::zero},
-        {__LINE__, 0x0000000000000001, FloatClass::subnormal}, {__LINE__, 0x800FFFFFFFFFFFFF, FloatClass::subnormal},
-        {__LINE__, 0x0010000000000000, FloatClass::normal},    {__LINE__, 0xFFEFFFFFFFFFFFFF, FloatClass::normal},
+        {__LINE__, 0x7FF8000000000000, FloatClass::nan},
+        {__LINE__, 0xFFF0000000000001, FloatClass::nan},
+        {__LINE__, 0x7FF0000000000000, FloatClass::infinite},
+        {__LINE__, 0xFFF0000000000000, FloatClass::infinite},
+        {__LINE__, 0x0000000000000000, FloatClass::zero},
+        {__LINE__, 0x8000000000000000, FloatClass::zero},
+        {__LINE__, 0x0000000000000001, FloatClass::subnormal},
+        {__LINE__, 0x800FFFFFFFFFFFFF, FloatClass::subnormal},
+        {__LINE__, 0x0010000000000000, FloatClass::normal},
+        {__LINE__, 0xFFEFFFFFFFFFFFFF, FloatClass::normal},
     };
-    for (const Case& c : cases) EXPECT_EQ(classify(from_bits(c.bits)), c.expected) << "line " << c.line;
+    for (const Case& c : cases)
+        EXPECT_EQ(classify(from_bits(c.bits)), c.expected) << "line " << c.line;
 }
 
 TEST(Binary64, DecodedFloatOfEachCase) {

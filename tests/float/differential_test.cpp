@@ -176,8 +176,10 @@ TEST(FloatDifferential, EveryPowerOfTwoAndTenWithNeighbours) {
             ASSERT_TRUE(failure.empty()) << render_form<Debug>(v) << ": " << failure;
         }
     };
-    for (int e = -1074; e <= 1023; ++e) check_around(std::ldexp(1.0, e));
-    for (int e = -323; e <= 308; ++e) check_around(std::strtod(("1e" + std::to_string(e)).c_str(), nullptr));
+    for (int e = -1074; e <= 1023; ++e)
+        check_around(std::ldexp(1.0, e));
+    for (int e = -323; e <= 308; ++e)
+        check_around(std::strtod(("1e" + std::to_string(e)).c_str(), nullptr));
     check_around(std::numeric_limits<double>::max());
     EXPECT_GT(tally.values, 14000u);
 }

@@ -34,7 +34,7 @@ const DigitCase digit_cases[] = {
     {__LINE__, 1e300, "1", 301},
     {__LINE__, 1e23, "1", 24},  // 1e23 is not exact, yet 1e23 is the shortest that reads back
     {__LINE__, 9007199254740993.0, "9007199254740992", 16},  // 2^53 + 1 rounds to 2^53
-    {__LINE__, 1.0 + 0x1p-17, "10000076293945313", 1},        // a tie: the larger wins
+    {__LINE__, 1.0 + 0x1p-17, "10000076293945313", 1},       // a tie: the larger wins
     {__LINE__, std::numeric_limits<double>::denorm_min(), "5", -323},
     {__LINE__, std::numeric_limits<double>::min(), "22250738585072014", -307},
     {__LINE__, std::numeric_limits<double>::max(), "17976931348623157", 309},

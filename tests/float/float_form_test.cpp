@@ -50,8 +50,10 @@ const FormCase form_cases[] = {
     {__LINE__, 0.000015, "0.000015", "1.5e-5"},
     {__LINE__, 1e-7, "0.0000001", "1e-7"},
     {__LINE__, 0x1p-1074, "0." + zeros(323) + "5", "5e-324"},
-    {__LINE__, std::numeric_limits<double>::max(), "17976931348623157" + zeros(292), "1.7976931348623157e308"},
-    {__LINE__, -std::numeric_limits<double>::max(), "-17976931348623157" + zeros(292), "-1.7976931348623157e308"},
+    {__LINE__, std::numeric_limits<double>::max(), "17976931348623157" + zeros(292),
+     "1.7976931348623157e308"},
+    {__LINE__, -std::numeric_limits<double>::max(), "-17976931348623157" + zeros(292),
+     "-1.7976931348623157e308"},
     {__LINE__, 1.0 + 0x1p-17, "1.0000076293945313", "1.0000076293945313"},
     // Either side of the thresholds of the debug form's notation.
     {__LINE__, 9999999999999998.0, "9999999999999998", "9999999999999998.0"},
@@ -138,11 +140,11 @@ std::string rendered(const detail::FormattedNumber& number) {
 
 TEST(NumberLayout, DecimalLayout) {
     const LayoutCase cases[] = {
-        {__LINE__, "33", 1, 0, "3.3"},        {__LINE__, "72", 1, 1, "7.2"},
-        {__LINE__, "7", 1, 0, "7"},           {__LINE__, "7", 1, 1, "7.0"},
-        {__LINE__, "3", 3, 0, "300"},         {__LINE__, "15", 0, 0, "0.15"},
-        {__LINE__, "1", -6, 0, "0.0000001"},  {__LINE__, "1", -3, 1, "0.0001"},
-        {__LINE__, "15", 0, 3, "0.150"},      {__LINE__, "123", 2, 3, "12.300"},
+        {__LINE__, "33", 1, 0, "3.3"},       {__LINE__, "72", 1, 1, "7.2"},
+        {__LINE__, "7", 1, 0, "7"},          {__LINE__, "7", 1, 1, "7.0"},
+        {__LINE__, "3", 3, 0, "300"},        {__LINE__, "15", 0, 0, "0.15"},
+        {__LINE__, "1", -6, 0, "0.0000001"}, {__LINE__, "1", -3, 1, "0.0001"},
+        {__LINE__, "15", 0, 3, "0.150"},     {__LINE__, "123", 2, 3, "12.300"},
         {__LINE__, "3", 3, 2, "300.00"},
     };
     for (const LayoutCase& c : cases) {
@@ -155,10 +157,13 @@ TEST(NumberLayout, DecimalLayout) {
 
 TEST(NumberLayout, ExponentLayout) {
     const LayoutCase cases[] = {
-        {__LINE__, "1", 17, 0, "1e16"},        {__LINE__, "9", -4, 0, "9e-5"},
-        {__LINE__, "15", -4, 0, "1.5e-5"},     {__LINE__, "5", -323, 0, "5e-324"},
+        {__LINE__, "1", 17, 0, "1e16"},
+        {__LINE__, "9", -4, 0, "9e-5"},
+        {__LINE__, "15", -4, 0, "1.5e-5"},
+        {__LINE__, "5", -323, 0, "5e-324"},
         {__LINE__, "17976931348623157", 309, 0, "1.7976931348623157e308"},
-        {__LINE__, "1", 1, 0, "1e0"},          {__LINE__, "25", 0, 0, "2.5e-1"},
+        {__LINE__, "1", 1, 0, "1e0"},
+        {__LINE__, "25", 0, 0, "2.5e-1"},
     };
     for (const LayoutCase& c : cases) {
         detail::FormattedNumber number{"-"};

@@ -43,8 +43,16 @@ TEST(FloatNoAllocation, BothFormsAllocateNothing) {
     const double tie = 1 + 0x1p-17;  // the fast method declines it
     detail::DigitString digits;
     ASSERT_FALSE(detail::grisu3_shortest(detail::decode(tie), digits));
-    const double values[] = {3.3, -7.2, 0.0, -0.0, tie, 1e300, 0x1p-1074, 1e-7,
-                             std::numeric_limits<double>::max(), std::numeric_limits<double>::quiet_NaN(),
+    const double values[] = {3.3,
+                             -7.2,
+                             0.0,
+                             -0.0,
+                             tie,
+                             1e300,
+                             0x1p-1074,
+                             1e-7,
+                             std::numeric_limits<double>::max(),
+                             std::numeric_limits<double>::quiet_NaN(),
                              -std::numeric_limits<double>::infinity()};
     CountingSink sink;
     Formatter f{sink};
@@ -65,8 +73,14 @@ TEST(FloatNoAllocation, OptionsPrecisionsAndOtherFormsAllocateNothing) {
         FormattingOptions{}.with_precision(1100).with_width(1200),
         FormattingOptions{}.with_precision(65535),
     };
-    const double values[] = {-7.2, 0.0, 1e300, 0x1p-1074, 0.0996, std::numeric_limits<double>::max(),
-                             std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::infinity()};
+    const double values[] = {-7.2,
+                             0.0,
+                             1e300,
+                             0x1p-1074,
+                             0.0996,
+                             std::numeric_limits<double>::max(),
+                             std::numeric_limits<double>::quiet_NaN(),
+                             -std::numeric_limits<double>::infinity()};
     const float floats[] = {0.1f, -1e-45f, std::numeric_limits<float>::max(), 0.0f};
     CountingSink sink;
     const long before = allocations.load();

@@ -34,7 +34,8 @@ struct Row {
 };
 
 void check(const std::vector<Row>& rows) {
-    for (const Row& r : rows) EXPECT_EQ(r.got, r.expected) << "line " << r.line;
+    for (const Row& r : rows)
+        EXPECT_EQ(r.got, r.expected) << "line " << r.line;
 }
 
 TEST(FloatOptions, ShortestFormsPadded) {
@@ -96,8 +97,8 @@ TEST(FloatOptions, Precision) {
         {__LINE__, format("{:.0}"_fmt, 1.5), "2"},
         {__LINE__, format("{:.2}"_fmt, 0.125), "0.12"},
         {__LINE__, format("{:.2}"_fmt, 0.375), "0.38"},
-        {__LINE__, format("{:.2}"_fmt, 0.005), "0.01"},   // just above 0.005
-        {__LINE__, format("{:.2}"_fmt, 0.015), "0.01"},   // just below 0.015
+        {__LINE__, format("{:.2}"_fmt, 0.005), "0.01"},  // just above 0.005
+        {__LINE__, format("{:.2}"_fmt, 0.015), "0.01"},  // just below 0.015
         // Carries through nines, into a new leading digit.
         {__LINE__, format("{:.1}"_fmt, 0.96), "1.0"},
         {__LINE__, format("{:.1}"_fmt, 9.96), "10.0"},
@@ -106,7 +107,7 @@ TEST(FloatOptions, Precision) {
         {__LINE__, format("{:.2}"_fmt, 0.996), "1.00"},
         {__LINE__, format("{:.3}"_fmt, 0.0996), "0.100"},
         {__LINE__, format("{:.2}"_fmt, 0.096), "0.10"},
-        {__LINE__, format("{:.2}"_fmt, 1.995), "2.00"},   // 1.995 lies just above 1.995
+        {__LINE__, format("{:.2}"_fmt, 1.995), "2.00"},  // 1.995 lies just above 1.995
         {__LINE__, format("{:.2}"_fmt, 19.9951), "20.00"},
         {__LINE__, format("{:.1}"_fmt, 129.97), "130.0"},
         // Fraction digits the value has, and zeros it does not.
@@ -275,13 +276,29 @@ std::string reference_scientific(double value, int precision) {
     const std::size_t e = s.find('e');
     const bool negative = s[e + 1] == '-';
     std::size_t digits = e + 2;
-    while (digits + 1 < s.size() && s[digits] == '0') ++digits;
+    while (digits + 1 < s.size() && s[digits] == '0')
+        ++digits;
     return s.substr(0, e + 1) + (negative ? "-" : "") + s.substr(digits);
 }
 
 TEST(FloatOptions, PrecisionAgainstTheCLibrary) {
-    const double values[] = {0.25, 0.35, 2.5, 1e300, -1e300, 0x1p-1074, 0x1p-1022, std::numeric_limits<double>::max(),
-                             1.0 / 3, 2.0 / 3, 0.1, 123456.789, 9.999999999999999e22, 5e-324, 1e-5, 0.5, 0.05};
+    const double values[] = {0.25,
+                             0.35,
+                             2.5,
+                             1e300,
+                             -1e300,
+                             0x1p-1074,
+                             0x1p-1022,
+                             std::numeric_limits<double>::max(),
+                             1.0 / 3,
+                             2.0 / 3,
+                             0.1,
+                             123456.789,
+                             9.999999999999999e22,
+                             5e-324,
+                             1e-5,
+                             0.5,
+                             0.05};
     for (double v : values) {
         for (int p : {0, 1, 2, 3, 5, 10, 17, 20, 40, 100, 340, 760, 1080}) {
             const FormattingOptions options = FormattingOptions{}.with_precision(std::uint16_t(p));
@@ -315,7 +332,8 @@ TEST(FloatOptions, SinkCalls) {
     EXPECT_EQ(calls_of<Display>(-7.2, no_options.with_fill(U'*')), (Calls{"-", "7", ".", "2"}));
     // Fill, then the sign and the body as the plain form writes them.
     EXPECT_EQ(calls_of<Display>(-7.2, width8), (Calls{"    ", "-", "7", ".", "2"}));
-    EXPECT_EQ(calls_of<Display>(-7.2, width8.with_align(Alignment::left)), (Calls{"-", "7", ".", "2", "    "}));
+    EXPECT_EQ(calls_of<Display>(-7.2, width8.with_align(Alignment::left)),
+              (Calls{"-", "7", ".", "2", "    "}));
     EXPECT_EQ(calls_of<Display>(7.2, width8.with_sign_aware_zero_pad().with_sign_plus()),
               (Calls{"+", "0000", "7", ".", "2"}));
     // Precisions up to 19 on moderate values: the 128-bit method's digits as literal parts.
@@ -326,7 +344,8 @@ TEST(FloatOptions, SinkCalls) {
     EXPECT_EQ(calls_of<Display>(0.0125, no_options.with_precision(3)), (Calls{"0.", "0", "13"}));
     // Digits made by Dragon4 leave in chunks of up to 64, the point inside a chunk.
     EXPECT_EQ(calls_of<Display>(-2.5, no_options.with_precision(20)), (Calls{"-", "2.5" + zeros(19)}));
-    EXPECT_EQ(calls_of<Display>(0.0125, no_options.with_precision(20)), (Calls{"0.", "0", "1250000000000000069"}));
+    EXPECT_EQ(calls_of<Display>(0.0125, no_options.with_precision(20)),
+              (Calls{"0.", "0", "1250000000000000069"}));
     const Calls big = calls_of<Display>(1e300, two);
     ASSERT_EQ(big.size(), 5u);  // 301 digits, the point and 2 zeros: 64 + 64 + 64 + 64 + 48 characters
     EXPECT_EQ(big[0], "1000000000000000052504760255204420248704468581108159154915854115");
@@ -359,19 +378,20 @@ TEST(FloatOptions, FailureAtEveryCallStopsThere) {
 TEST(FloatOptions, HandBuiltTemplatesCarryTheSameOptions) {
     const double x = -1234.5;
     const float y = 0.1f;
-    const Argument args[] = {Argument::new_upper_exponent(x), Argument::new_display(y), Argument::new_debug(x)};
+    const Argument args[] = {Argument::new_upper_exponent(x), Argument::new_display(y),
+                             Argument::new_debug(x)};
     const Piece pieces[] = {
         Piece::placeholder(FormattingOptions{}.with_precision(2).with_width(12).with_sign_aware_zero_pad()),
         Piece::literal("|"),
-        Piece::placeholder(FormattingOptions{}.with_fill(U'*').with_align(Alignment::center).with_width(7).with_sign_plus()),
+        Piece::placeholder(
+            FormattingOptions{}.with_fill(U'*').with_align(Alignment::center).with_width(7).with_sign_plus()),
         Piece::literal("|"),
         Piece::placeholder(FormattingOptions{}.with_precision(1)),
         Piece::literal("|"),
         Piece::placeholder_at(2),
     };
     EXPECT_EQ(render(Arguments::new_(pieces, args)), "-000001.23E3|*+0.1**|-1234.5|-1234.5");
-    EXPECT_EQ(render(Arguments::new_(pieces, args)),
-              format("{:012.2E}|{:*^+7}|{:.1?}|{:?}"_fmt, x, y, x, x));
+    EXPECT_EQ(render(Arguments::new_(pieces, args)), format("{:012.2E}|{:*^+7}|{:.1?}|{:?}"_fmt, x, y, x, x));
 }
 
 TEST(FloatOptions, LargestPrecisionUsesNoBufferOfItsLength) {
@@ -384,7 +404,8 @@ TEST(FloatOptions, LargestPrecisionUsesNoBufferOfItsLength) {
     EXPECT_EQ(text.substr(0, 2 + 323 + 4), "0." + zeros(323) + "4940");
     EXPECT_EQ(text.substr(2 + 1074), zeros(65535 - 1074));
     EXPECT_EQ(text[2 + 1073], '5');  // 2^-1074 has exactly 1074 fraction digits, the last a 5
-    for (const std::string& call : sink.calls) EXPECT_LE(call.size(), 64u);
+    for (const std::string& call : sink.calls)
+        EXPECT_LE(call.size(), 64u);
 }
 
 }  // namespace

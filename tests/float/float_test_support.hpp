@@ -67,7 +67,8 @@ inline detail::DigitString to_chars_digits(double value) {
 
 inline std::uint64_t digits_value(std::string_view digits) {
     std::uint64_t n = 0;
-    for (char c : digits) n = n * 10 + std::uint64_t(c - '0');
+    for (char c : digits)
+        n = n * 10 + std::uint64_t(c - '0');
     return n;
 }
 
@@ -79,9 +80,14 @@ inline bool is_exact_tie(const detail::DecodedFloat& v, const detail::DigitStrin
     BigInteger value{2 * v.mant};
     BigInteger midpoint{2 * digits_value(upper.view()) - 1};
     // Move each power to the side where its exponent is non-negative.
-    if (v.exp >= 0) value.shift_left(unsigned(v.exp)); else midpoint.shift_left(unsigned(-v.exp));
-    if (decimal_shift >= 0) detail::multiply_by_power_of_ten(midpoint, unsigned(decimal_shift));
-    else detail::multiply_by_power_of_ten(value, unsigned(-decimal_shift));
+    if (v.exp >= 0)
+        value.shift_left(unsigned(v.exp));
+    else
+        midpoint.shift_left(unsigned(-v.exp));
+    if (decimal_shift >= 0)
+        detail::multiply_by_power_of_ten(midpoint, unsigned(decimal_shift));
+    else
+        detail::multiply_by_power_of_ten(value, unsigned(-decimal_shift));
     return compare(value, midpoint) == 0;
 }
 

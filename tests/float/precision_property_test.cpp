@@ -47,7 +47,8 @@ std::string c_scientific(double value, int precision) {
     std::string s = text;
     const std::size_t e = s.find('e');
     std::size_t digits = e + 2;
-    while (digits + 1 < s.size() && s[digits] == '0') ++digits;
+    while (digits + 1 < s.size() && s[digits] == '0')
+        ++digits;
     return s.substr(0, e + 1) + (s[e + 1] == '-' ? "-" : "") + s.substr(digits);
 }
 
@@ -93,13 +94,16 @@ TEST(FloatPrecisionProperty, FixedAndScientificFormsEqualTheCLibrary) {
         const std::string scientific = render_with_precision<Exponent>(v, p);
         const auto fail = [&](const std::string& what) {
             ++failures;
-            ADD_FAILURE() << "seed " << seed << ", value " << i << " (" << c_scientific(v, 17) << ") at precision "
-                          << p << ": " << what;
+            ADD_FAILURE() << "seed " << seed << ", value " << i << " (" << c_scientific(v, 17)
+                          << ") at precision " << p << ": " << what;
         };
         if (fixed != c_fixed(v, p)) fail("fixed " + fixed + " but %f " + c_fixed(v, p));
-        if (scientific != c_scientific(v, p)) fail("scientific " + scientific + " but %e " + c_scientific(v, p));
-        if (significant_digits(fixed) >= 17 && std::strtod(fixed.c_str(), nullptr) != v) fail(fixed + " reads back differently");
-        if (p >= 16 && std::strtod(scientific.c_str(), nullptr) != v) fail(scientific + " reads back differently");
+        if (scientific != c_scientific(v, p))
+            fail("scientific " + scientific + " but %e " + c_scientific(v, p));
+        if (significant_digits(fixed) >= 17 && std::strtod(fixed.c_str(), nullptr) != v)
+            fail(fixed + " reads back differently");
+        if (p >= 16 && std::strtod(scientific.c_str(), nullptr) != v)
+            fail(scientific + " reads back differently");
     }
     std::cout << count << " values, seed " << seed << "\n";
     EXPECT_EQ(failures, 0) << "seed " << seed;
@@ -111,7 +115,8 @@ std::string render_fixed(double value, int precision, bool exact_only) {
     const detail::DecodedFloat d = detail::decode(value);
     const detail::ExactValue exact{d.mant, d.exp};
     const auto p = std::uint16_t(precision);
-    const Result r = exact_only ? detail::write_fixed_exact(f, "", exact, p) : detail::write_fixed(f, "", exact, p);
+    const Result r =
+        exact_only ? detail::write_fixed_exact(f, "", exact, p) : detail::write_fixed(f, "", exact, p);
     return r ? std::string(sink.view()) : "<FormatError>";
 }
 
@@ -133,8 +138,8 @@ TEST(FloatPrecisionProperty, FastFixedMethodAgreesWithDragon4) {
         const std::string fast = render_fixed(v, p, false), exact = render_fixed(v, p, true);
         if (fast == exact) continue;
         ++failures;
-        ADD_FAILURE() << "seed " << seed << ", " << c_scientific(v, 17) << " at " << p << ": " << fast << " but "
-                      << exact;
+        ADD_FAILURE() << "seed " << seed << ", " << c_scientific(v, 17) << " at " << p << ": " << fast
+                      << " but " << exact;
     }
     std::cout << "the 128-bit method took " << 100.0 * double(accepted) / double(count) << "% of " << count
               << " values\n";

@@ -49,8 +49,7 @@ TEST(DebugTuple, TwoFields) {
 
 TEST(DebugTuple, EmptyNameOneFieldAddsComma) {
     const int a = 5;
-    EXPECT_EQ(calls_of([&](Formatter& f) { return debug_tuple(f, "", a); }),
-              (Calls{"", "(", "5", ",", ")"}));
+    EXPECT_EQ(calls_of([&](Formatter& f) { return debug_tuple(f, "", a); }), (Calls{"", "(", "5", ",", ")"}));
 }
 
 TEST(DebugTuple, EmptyNameTwoFieldsHasNoTrailingComma) {
@@ -89,8 +88,10 @@ TEST(DebugStruct, FirstValueFailingStopsEverything) {
     const int x = -3, y = 4;
     bool failed = false;
     const Calls calls = calls_of(
-        [&](Formatter& f) { return debug_struct(f, "Point", {field("x", x), field("y", y)}); }, 5,
-        &failed);
+        [&](Formatter& f) {
+            return debug_struct(f, "Point", {field("x", x), field("y", y)});
+        },
+        5, &failed);
     EXPECT_TRUE(failed);
     EXPECT_EQ(calls, (Calls{"Point", " { ", "x", ": ", "char:-"}));
 }
@@ -101,7 +102,9 @@ TEST(DebugStruct, FailureAtEveryCallIsFinal) {
     for (std::size_t k = 1; k <= all.size(); ++k) {
         bool failed = false;
         const Calls calls = calls_of(
-            [&](Formatter& f) { return debug_struct(f, "Point", {field("x", x), field("y", y)}); },
+            [&](Formatter& f) {
+                return debug_struct(f, "Point", {field("x", x), field("y", y)});
+            },
             k, &failed);
         EXPECT_TRUE(failed) << k;
         EXPECT_EQ(calls, Calls(all.begin(), all.begin() + std::ptrdiff_t(k))) << k;

@@ -60,14 +60,21 @@ constexpr SpecCase spec_cases[] = {
     {"+#b", Form::binary, none.with_sign_plus().with_alternate()},
     {"^3c", Form::character, none.with_align(Alignment::center).with_width(3)},
     {"*^+#012.4X?", Form::debug,
-     none.with_fill(U'*').with_align(Alignment::center).with_sign_plus().with_alternate()
-         .with_sign_aware_zero_pad().with_width(12).with_precision(4).with_debug_upper_hex()},
+     none.with_fill(U'*')
+         .with_align(Alignment::center)
+         .with_sign_plus()
+         .with_alternate()
+         .with_sign_aware_zero_pad()
+         .with_width(12)
+         .with_precision(4)
+         .with_debug_upper_hex()},
 };
 
 constexpr bool every_spec_reads_as_built() {
     for (const SpecCase& c : spec_cases) {
         const auto parsed = parse_spec(c.spec);
-        if (parsed.error != FormatStringError::none || parsed.form != c.form || !(parsed.options == c.options)) {
+        if (parsed.error != FormatStringError::none || parsed.form != c.form ||
+            !(parsed.options == c.options)) {
             return false;
         }
     }
@@ -112,7 +119,8 @@ TEST(FormatSpec, MistakesAreNamed) {
         {"\xed\xa0\x80<5", FormatStringError::fill_not_utf8},  // a surrogate
         {"\xe2\x86<5", FormatStringError::fill_not_utf8},      // cut short
     };
-    for (const auto& c : cases) EXPECT_EQ(parse_spec(c.spec).error, c.error) << c.spec;
+    for (const auto& c : cases)
+        EXPECT_EQ(parse_spec(c.spec).error, c.error) << c.spec;
 }
 
 TEST(FormatSpec, PlaceholderPositionAndSpecTogether) {
@@ -129,7 +137,8 @@ TEST(FormatSpec, PlaceholderPositionAndSpecTogether) {
 
 TEST(FormatSpec, BraceFillIsRefusedByName) {
     static_assert(detail::format_shape<FixedString{"{:{<5}"}>.error == FormatStringError::fill_is_brace);
-    static_assert(detail::format_shape<FixedString{"{:x{}"}>.error == FormatStringError::unmatched_open_brace);
+    static_assert(detail::format_shape<FixedString{"{:x{}"}>.error ==
+                  FormatStringError::unmatched_open_brace);
     SUCCEED();
 }
 

@@ -40,12 +40,10 @@ Calls calls_of(const Arguments& message) {
 TEST(FormatString, SameCallsAsTheHandBuiltTemplate) {
     const Tagged t{7};
     const int n = -12;
-    static constexpr Piece pieces[] = {Piece::literal("a "), Piece::placeholder(),
-                                       Piece::literal(" b "), Piece::placeholder(),
-                                       Piece::placeholder(), Piece::literal("\n")};
+    static constexpr Piece pieces[] = {Piece::literal("a "), Piece::placeholder(), Piece::literal(" b "),
+                                       Piece::placeholder(), Piece::placeholder(), Piece::literal("\n")};
     const Argument args[] = {Argument::new_display(t), Argument::new_debug(t), Argument::new_display(n)};
-    EXPECT_EQ(calls_of(format_args("a {} b {:?}{}\n"_fmt, t, t, n)),
-              calls_of(Arguments::new_(pieces, args)));
+    EXPECT_EQ(calls_of(format_args("a {} b {:?}{}\n"_fmt, t, t, n)), calls_of(Arguments::new_(pieces, args)));
 }
 
 TEST(FormatString, StatedPositionsBecomePlaceholderOrder) {
@@ -68,9 +66,7 @@ TEST(FormatString, NoPlaceholderIsOneCall) {
     EXPECT_EQ(calls_of(format_args("Compare points:\n"_fmt)), (Calls{"Compare points:\n"}));
 }
 
-TEST(FormatString, EmptyStringWritesNothing) {
-    EXPECT_TRUE(calls_of(format_args(""_fmt)).empty());
-}
+TEST(FormatString, EmptyStringWritesNothing) { EXPECT_TRUE(calls_of(format_args(""_fmt)).empty()); }
 
 TEST(FormatString, TemplateIsConstantData) {
     constexpr auto& pieces = detail::template_pieces<FixedString{"x{}y{:?}"}>;

@@ -66,9 +66,7 @@ TEST(IntegerForm, DebugIsTheDisplayForm) {
               (Calls{"char:-", "9223372036854775808"}));
 }
 
-TEST(IntegerForm, FailingFirstCallLeavesOnlyTheSign) {
-    EXPECT_EQ(display_calls(-300, 1), (Calls{"char:-"}));
-}
+TEST(IntegerForm, FailingFirstCallLeavesOnlyTheSign) { EXPECT_EQ(display_calls(-300, 1), (Calls{"char:-"})); }
 
 TEST(IntegerForm, DebugHexFlags) {
     RecordingSink sink;

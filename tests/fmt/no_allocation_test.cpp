@@ -38,7 +38,9 @@ struct Pair {
 
 template <>
 struct Display<Pair> {
-    static Result fmt(const Pair& p, Formatter& f) { return f.write_fmt(format_args("({}, {})"_fmt, p.a, p.b)); }
+    static Result fmt(const Pair& p, Formatter& f) {
+        return f.write_fmt(format_args("({}, {})"_fmt, p.a, p.b));
+    }
 };
 template <>
 struct Debug<Pair> {
@@ -68,7 +70,8 @@ TEST(NoAllocation, RenderingMessagesAllocatesNothing) {
         Formatter f{sink, FormattingOptions{}.with_width(30)};
         ASSERT_TRUE(f.pad("padded"));
         // Padding of numbers and texts, and the pretty layout with its indenting adapter.
-        ASSERT_TRUE(write(sink, format_args("{:\u2192>#6?} {:*^9.2} {:+08} {:#010X?}\n"_fmt, pair, name, n, n)));
+        ASSERT_TRUE(
+            write(sink, format_args("{:\u2192>#6?} {:*^9.2} {:+08} {:#010X?}\n"_fmt, pair, name, n, n)));
     }
     EXPECT_EQ(allocations.load() - before, 0);
     EXPECT_GT(sink.bytes, 0u);

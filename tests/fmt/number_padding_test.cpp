@@ -27,7 +27,8 @@ std::string padded_number(const FormattingOptions& options, std::string_view sig
     RecordingSink sink;
     Formatter f{sink, options};
     const NumberText number{sign, prefix, 4, number_class};
-    const Result r = pad_number(f, number, [&] { return f.write_str("12") && f.write_str(".5") ? success : FormatError{}; });
+    const Result r = pad_number(
+        f, number, [&] { return f.write_str("12") && f.write_str(".5") ? success : FormatError{}; });
     return r ? sink.text() : "<FormatError>";
 }
 
@@ -56,23 +57,26 @@ TEST(PadNumber, LayoutOfSignPrefixZerosAndFill) {
         {__LINE__, none.with_sign_plus(), "", nan, "", "12.5"},
         {__LINE__, none.with_sign_plus().with_width(6), "", nan, "", "  12.5"},
         {__LINE__, none.with_sign_aware_zero_pad().with_width(8), "-", finite, "", "-00012.5"},
-        {__LINE__, none.with_sign_aware_zero_pad().with_width(8).with_sign_plus(), "", finite, "", "+00012.5"},
-        {__LINE__, none.with_sign_aware_zero_pad().with_width(8).with_fill(U'*').with_align(Alignment::left), "",
-         finite, "", "000012.5"},
+        {__LINE__, none.with_sign_aware_zero_pad().with_width(8).with_sign_plus(), "", finite, "",
+         "+00012.5"},
+        {__LINE__, none.with_sign_aware_zero_pad().with_width(8).with_fill(U'*').with_align(Alignment::left),
+         "", finite, "", "000012.5"},
         {__LINE__, none.with_sign_aware_zero_pad().with_width(8), "-", infinite, "", "   -12.5"},
-        {__LINE__, none.with_sign_aware_zero_pad().with_width(8).with_fill(U'*').with_align(Alignment::left), "",
-         nan, "", "12.5****"},
+        {__LINE__, none.with_sign_aware_zero_pad().with_width(8).with_fill(U'*').with_align(Alignment::left),
+         "", nan, "", "12.5****"},
         {__LINE__, none.with_sign_aware_zero_pad(), "-", finite, "", "-12.5"},
         {__LINE__, none.with_sign_aware_zero_pad().with_width(9), "-", finite, "0x", "-0x0012.5"},
         {__LINE__, none.with_width(9).with_fill(U'\u00b7'), "-", finite, "0x", "\u00b7\u00b7-0x12.5"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(padded_number(c.options, c.sign, c.number_class, c.prefix), c.expected) << "line " << c.line;
+        EXPECT_EQ(padded_number(c.options, c.sign, c.number_class, c.prefix), c.expected)
+            << "line " << c.line;
     }
 }
 
 template <class T>
-Calls debug_calls(T value, const FormattingOptions& options, std::size_t fail_at = 0, bool* failed = nullptr) {
+Calls debug_calls(T value, const FormattingOptions& options, std::size_t fail_at = 0,
+                  bool* failed = nullptr) {
     RecordingSink sink{fail_at};
     Formatter f{sink, options};
     const Result r = Debug<T>::fmt(value, f);
@@ -95,16 +99,25 @@ TEST(PadNumber, SinkCallsOfLaidOutIntegers) {
         {__LINE__, 42, none.with_width(2), {"42"}},
         {__LINE__, 42, none.with_sign_plus(), {"+", "42"}},
         {__LINE__, -42, none.with_width(6).with_sign_aware_zero_pad(), {"-", "000", "42"}},
-        {__LINE__, 7, none.with_width(5).with_fill(U'\u00e9').with_align(Alignment::center),
+        {__LINE__,
+         7,
+         none.with_width(5).with_fill(U'\u00e9').with_align(Alignment::center),
          {"\u00e9\u00e9", "7", "\u00e9\u00e9"}},
-        {__LINE__, 255, none.with_width(8).with_debug_upper_hex().with_alternate().with_sign_aware_zero_pad(),
+        {__LINE__,
+         255,
+         none.with_width(8).with_debug_upper_hex().with_alternate().with_sign_aware_zero_pad(),
          {"0x", "0000", "FF"}},
-        {__LINE__, 1, none.with_width(40).with_fill(U'-').with_align(Alignment::left),
+        {__LINE__,
+         1,
+         none.with_width(40).with_fill(U'-').with_align(Alignment::left),
          {"1", std::string(16, '-'), std::string(16, '-'), std::string(7, '-')}},
-        {__LINE__, 1, none.with_width(150).with_sign_aware_zero_pad(),
+        {__LINE__,
+         1,
+         none.with_width(150).with_sign_aware_zero_pad(),
          {std::string(64, '0'), std::string(64, '0'), std::string(21, '0'), "1"}},
     };
-    for (const Case& c : cases) EXPECT_EQ(debug_calls(c.value, c.options), c.expected) << "line " << c.line;
+    for (const Case& c : cases)
+        EXPECT_EQ(debug_calls(c.value, c.options), c.expected) << "line " << c.line;
 }
 
 TEST(PadNumber, FailsCleanlyOnEveryCall) {

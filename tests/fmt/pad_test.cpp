@@ -45,7 +45,8 @@ TEST(Pad, WidthPrecisionFillAlignment) {
         {__LINE__, "x", none.with_width(40).with_fill(U'-'), "x" + std::string(39, '-')},
         {__LINE__, "", none.with_precision(0), ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(padded(c.text, c.options), c.expected) << "line " << c.line;
+    for (const Case& c : cases)
+        EXPECT_EQ(padded(c.text, c.options), c.expected) << "line " << c.line;
 }
 
 TEST(Pad, FailsCleanlyOnEveryCall) {

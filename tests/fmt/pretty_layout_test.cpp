@@ -40,7 +40,9 @@ struct Debug<Deep> {
 };
 template <>
 struct Debug<Point> {
-    static Result fmt(const Point& p, Formatter& f) { return debug_struct(f, "Point", {field("x", p.x), field("y", p.y)}); }
+    static Result fmt(const Point& p, Formatter& f) {
+        return debug_struct(f, "Point", {field("x", p.x), field("y", p.y)});
+    }
 };
 template <>
 struct Debug<Single> {
@@ -52,7 +54,8 @@ namespace {
 const FormattingOptions pretty = FormattingOptions{}.with_alternate();
 
 template <class T>
-Calls debug_calls(const T& value, const FormattingOptions& options, std::size_t fail_at = 0, bool* failed = nullptr) {
+Calls debug_calls(const T& value, const FormattingOptions& options, std::size_t fail_at = 0,
+                  bool* failed = nullptr) {
     RecordingSink sink{fail_at};
     Formatter f{sink, options};
     const Result r = Debug<T>::fmt(value, f);
@@ -66,7 +69,8 @@ TEST(IndentingSink, IndentsEveryLineButEmptyOnes) {
     ASSERT_TRUE(indented.write_str("a\nb"));
     ASSERT_TRUE(indented.write_str("c\n\nd\n"));
     ASSERT_TRUE(indented.write_char(U'\u00e9'));
-    EXPECT_EQ(sink.calls, (Calls{"    ", "a\n", "    ", "b", "c\n", "\n", "    ", "d\n", "    ", "char:\u00e9"}));
+    EXPECT_EQ(sink.calls,
+              (Calls{"    ", "a\n", "    ", "b", "c\n", "\n", "    ", "d\n", "    ", "char:\u00e9"}));
 }
 
 TEST(IndentingSink, NestedAdaptersIndentTwice) {
@@ -91,8 +95,8 @@ TEST(PrettyLayout, TupleCalls) {
 
 TEST(PrettyLayout, StructCalls) {
     const Point p{3, -7};
-    EXPECT_EQ(debug_calls(p, pretty), (Calls{"Point", " {\n", "    ", "x", ": ", "3", ",\n", "    ", "y", ": ",
-                                             "char:-", "7", ",\n", "}"}));
+    EXPECT_EQ(debug_calls(p, pretty), (Calls{"Point", " {\n", "    ", "x", ": ", "3", ",\n", "    ", "y",
+                                             ": ", "char:-", "7", ",\n", "}"}));
 }
 
 TEST(PrettyLayout, NestingIndentsFourMorePerLevel) {
@@ -124,7 +128,8 @@ TEST(PrettyLayout, FailsCleanlyOnEveryCall) {
         const Calls all = nested ? debug_calls(deep, pretty) : debug_calls(point, pretty);
         for (std::size_t k = 1; k <= all.size(); ++k) {
             bool failed = false;
-            const Calls calls = nested ? debug_calls(deep, pretty, k, &failed) : debug_calls(point, pretty, k, &failed);
+            const Calls calls =
+                nested ? debug_calls(deep, pretty, k, &failed) : debug_calls(point, pretty, k, &failed);
             EXPECT_TRUE(failed) << k;
             EXPECT_EQ(calls, Calls(all.begin(), all.begin() + std::ptrdiff_t(k))) << k;
         }

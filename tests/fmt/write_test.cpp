@@ -86,7 +86,7 @@ TEST(Write, AdjacentPlaceholdersWriteNothingBetween) {
 
 TEST(Write, StatedThenNextPositions) {
     static constexpr Piece pieces[] = {Piece::placeholder_at(1), Piece::literal(" "),
-                                       Piece::placeholder(), Piece::literal(" "),
+                                       Piece::placeholder(),     Piece::literal(" "),
                                        Piece::placeholder_at(0), Piece::placeholder_at(0)};
     const int zero = 0, one = 1, two = 2;
     const Argument args[] = {Argument::new_display(zero), Argument::new_display(one),
@@ -104,9 +104,8 @@ TEST(Write, PositionOutsideArgumentListFailsInsteadOfReading) {
 }
 
 TEST(Write, SinkFailingOnKthCallReceivesNothingMore) {
-    static constexpr Piece pieces[] = {Piece::literal("a"), Piece::placeholder(),
-                                       Piece::literal("b"), Piece::placeholder(),
-                                       Piece::literal("c")};
+    static constexpr Piece pieces[] = {Piece::literal("a"), Piece::placeholder(), Piece::literal("b"),
+                                       Piece::placeholder(), Piece::literal("c")};
     const int negative = -5, positive = 6;
     const Argument args[] = {Argument::new_display(negative), Argument::new_display(positive)};
     const Calls all{"a", "char:-", "5", "b", "6", "c"};
@@ -165,8 +164,8 @@ TEST(TextSink, ProvidedWriteCharEncodesUtf8InOneWriteStr) {
     for (char32_t c : {U'A', U'\u00e9', U'\u20ac', U'\U0001F600', char32_t(0xD800), char32_t(0x110000)}) {
         ASSERT_TRUE(sink.write_char(c));
     }
-    EXPECT_EQ(sink.calls, (std::vector<std::string>{"A", "\u00e9", "\u20ac", "\U0001F600",
-                                                    "\uFFFD", "\uFFFD"}));
+    EXPECT_EQ(sink.calls,
+              (std::vector<std::string>{"A", "\u00e9", "\u20ac", "\U0001F600", "\uFFFD", "\uFFFD"}));
 }
 
 TEST(TextSink, ProvidedWriteFmtIsWrite) {

@@ -51,7 +51,7 @@ TEST(CharacterForms, DebugEscapesTheApostropheNotTheDoubleQuote) {
         {__LINE__, show("{:?}"_fmt, U'\u00e9'), "'\u00e9'"},
         {__LINE__, show("{:?}"_fmt, U'\U0001F600'), "'\U0001F600'"},
         {__LINE__, show("{:?}"_fmt, U'\u00a0'), "'\\u{a0}'"},
-        {__LINE__, show("{:?}"_fmt, U'\u0301'), "'\\u{301}'"},   // a grapheme extender alone
+        {__LINE__, show("{:?}"_fmt, U'\u0301'), "'\\u{301}'"},  // a grapheme extender alone
         {__LINE__, show("{:?}"_fmt, U'\u200d'), "'\\u{200d}'"},
         {__LINE__, show("{:?}"_fmt, U'\U0010FFFF'), "'\\u{10ffff}'"},
         // Values that are no character keep their value in the escape.
@@ -76,7 +76,7 @@ TEST(CharacterForms, IntegersAsCharacters) {
     check({
         {__LINE__, show("{:c}"_fmt, 65), "A"},
         {__LINE__, show("{:c}"_fmt, 0x1F600u), "\U0001F600"},
-        {__LINE__, show("{:c}"_fmt, std::uint8_t{0xE9}), "\u00e9"},   // a code point, not a byte
+        {__LINE__, show("{:c}"_fmt, std::uint8_t{0xE9}), "\u00e9"},  // a code point, not a byte
         {__LINE__, show("{:c}"_fmt, 0x10FFFF), "\U0010FFFF"},
         {__LINE__, show("{:c}"_fmt, -1), "\uFFFD"},
         {__LINE__, show("{:c}"_fmt, 0xD800), "\uFFFD"},

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <random>
 #include <string_view>
 

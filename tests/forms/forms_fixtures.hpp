@@ -19,7 +19,8 @@ struct Row {
 };
 
 inline void check(const std::vector<Row>& rows) {
-    for (const Row& row : rows) EXPECT_EQ(row.got, row.expected) << "row at line " << row.line;
+    for (const Row& row : rows)
+        EXPECT_EQ(row.got, row.expected) << "row at line " << row.line;
 }
 
 template <FixedString S, class... Ts>

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstdio>
-#include <random>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -127,7 +127,8 @@ TEST(PresentationForms, HandBuiltTemplatesMatchFormatStrings) {
     const auto alternate = FormattingOptions{}.with_alternate();
     const Piece pieces[] = {Piece::placeholder(alternate), Piece::literal(" "), Piece::placeholder(alternate),
                             Piece::literal(" "), Piece::placeholder()};
-    EXPECT_EQ(testing::render(Arguments::new_(pieces, args)), show("{:#x} {:#B} {:o}"_fmt, value, value, value));
+    EXPECT_EQ(testing::render(Arguments::new_(pieces, args)),
+              show("{:#x} {:#B} {:o}"_fmt, value, value, value));
     EXPECT_EQ(show("{:#x} {:#B} {:o}"_fmt, value, value, value), "-0x2a -0B101010 -52");
 }
 
@@ -142,7 +143,8 @@ template <class T>
 std::string reference(T value, const char* conversion) {
     const bool negative = value < 0;
     const auto magnitude = static_cast<unsigned long long>(
-        negative ? 0ull - static_cast<unsigned long long>(static_cast<long long>(value)) : static_cast<unsigned long long>(value));
+        negative ? 0ull - static_cast<unsigned long long>(static_cast<long long>(value))
+                 : static_cast<unsigned long long>(value));
     char text[80];
     std::snprintf(text, sizeof text, conversion, magnitude);
     return (negative ? "-" : "") + std::string(text);
@@ -150,8 +152,10 @@ std::string reference(T value, const char* conversion) {
 
 template <class T>
 void compare_with_reference(std::mt19937_64& random) {
-    std::vector<T> values{std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), T(0), T(1), T(T(0) - T(1))};
-    for (int i = 0; i < 2000; ++i) values.push_back(static_cast<T>(random()));
+    std::vector<T> values{std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), T(0), T(1),
+                          T(T(0) - T(1))};
+    for (int i = 0; i < 2000; ++i)
+        values.push_back(static_cast<T>(random()));
     for (const T value : values) {
         EXPECT_EQ(show("{}"_fmt, value), reference(value, "%llu")) << +value;
         EXPECT_EQ(show("{:x}"_fmt, value), reference(value, "%llx")) << +value;

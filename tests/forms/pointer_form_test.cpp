@@ -21,7 +21,8 @@ using Calls = std::vector<std::string>;
 // The expected text, from the address's integer value through the C library.
 std::string hex_address(const volatile void* p) {
     char text[32];
-    std::snprintf(text, sizeof text, "0x%llx", static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(p)));
+    std::snprintf(text, sizeof text, "0x%llx",
+                  static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(p)));
     return text;
 }
 
@@ -47,9 +48,7 @@ TEST(PointerForm, AddressesInLowerCaseHexadecimal) {
     });
 }
 
-TEST(PointerForm, OneWriteWithoutOptions) {
-    EXPECT_EQ(calls("{:p}"_fmt, nullptr), (Calls{"0x0"}));
-}
+TEST(PointerForm, OneWriteWithoutOptions) { EXPECT_EQ(calls("{:p}"_fmt, nullptr), (Calls{"0x0"})); }
 
 }  // namespace
 }  // namespace pexora

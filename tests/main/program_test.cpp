@@ -36,7 +36,8 @@ struct Outcome {
 std::string read_all(int fd) {
     std::string text;
     char buffer[4096];
-    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, std::size_t(n));
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, std::size_t(n));
     close(fd);
     return text;
 }
@@ -52,10 +53,12 @@ Outcome run(const std::vector<std::string>& argv, bool reader_closed = false) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
-    for (const int fd : {out[1], err[0], err[1]}) posix_spawn_file_actions_addclose(&actions, fd);
+    for (const int fd : {out[1], err[0], err[1]})
+        posix_spawn_file_actions_addclose(&actions, fd);
     if (!reader_closed) posix_spawn_file_actions_addclose(&actions, out[0]);
     std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    for (const std::string& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
 
     Outcome result;
@@ -106,8 +109,8 @@ std::optional<std::string> stdout_write(const std::string& line) {
 
 TEST(DebugDemoProgram, WritesEachLineInOneCall) {
     if (std::system("command -v strace >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace is not installed";
-    const std::string trace = (std::filesystem::temp_directory_path() /
-                               ("debug_demo_writes." + std::to_string(getpid()))).string();
+    const std::string trace =
+        (std::filesystem::temp_directory_path() / ("debug_demo_writes." + std::to_string(getpid()))).string();
     // Leak detection does not work under a tracer; the program's output is what is checked here.
     setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
     const Outcome r = run({"strace", "-qq", "-xx", "-s", "4096", "-e", "trace=write", "-o", trace, program});
@@ -125,7 +128,8 @@ TEST(DebugDemoProgram, WritesEachLineInOneCall) {
     std::filesystem::remove(trace);
     std::vector<std::string> lines;
     std::istringstream expected{std::string(expected_output)};
-    for (std::string line; std::getline(expected, line);) lines.push_back(line + "\n");
+    for (std::string line; std::getline(expected, line);)
+        lines.push_back(line + "\n");
     EXPECT_EQ(writes, lines);
 }
 

@@ -61,7 +61,8 @@ TEST(DebugDemoForms, TextsByStatedPosition) {
     const std::string_view a = "Wendrax", b = "Ebrazel", c = "actor's";
     EXPECT_EQ(pexora::testing::render(pexora::format_args("{1:?} {0:?} is the {2:?} name.\n"_fmt, a, b, c)),
               "\"Ebrazel\" \"Wendrax\" is the \"actor's\" name.\n");
-    EXPECT_EQ(pexora::testing::render(pexora::format_args("{0:?} {1:?}"_fmt, "a\"b", "c\\d")), R"("a\"b" "c\\d")");
+    EXPECT_EQ(pexora::testing::render(pexora::format_args("{0:?} {1:?}"_fmt, "a\"b", "c\\d")),
+              R"("a\"b" "c\\d")");
 }
 
 }  // namespace

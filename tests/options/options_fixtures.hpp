@@ -57,11 +57,15 @@ struct Display<option_tests::MinMax> {
 };
 template <>
 struct Debug<option_tests::MinMax> {
-    static Result fmt(const option_tests::MinMax& m, Formatter& f) { return debug_tuple(f, "MinMax", m.low, m.high); }
+    static Result fmt(const option_tests::MinMax& m, Formatter& f) {
+        return debug_tuple(f, "MinMax", m.low, m.high);
+    }
 };
 template <>
 struct Debug<option_tests::Structure> {
-    static Result fmt(const option_tests::Structure& s, Formatter& f) { return debug_tuple(f, "Structure", s.value); }
+    static Result fmt(const option_tests::Structure& s, Formatter& f) {
+        return debug_tuple(f, "Structure", s.value);
+    }
 };
 template <>
 struct Debug<option_tests::Deep> {
@@ -69,7 +73,9 @@ struct Debug<option_tests::Deep> {
 };
 template <>
 struct Debug<option_tests::Deeper> {
-    static Result fmt(const option_tests::Deeper& d, Formatter& f) { return debug_tuple(f, "Deeper", d.inner); }
+    static Result fmt(const option_tests::Deeper& d, Formatter& f) {
+        return debug_tuple(f, "Deeper", d.inner);
+    }
 };
 template <>
 struct Debug<option_tests::Point> {
@@ -95,7 +101,9 @@ struct Debug<option_tests::Single> {
 };
 template <>
 struct Debug<option_tests::Duo> {
-    static Result fmt(const option_tests::Duo& d, Formatter& f) { return debug_tuple(f, "", d.first, d.second); }
+    static Result fmt(const option_tests::Duo& d, Formatter& f) {
+        return debug_tuple(f, "", d.first, d.second);
+    }
 };
 template <>
 struct Debug<option_tests::Wrap> {
@@ -103,7 +111,9 @@ struct Debug<option_tests::Wrap> {
 };
 template <>
 struct Debug<option_tests::Tagged> {
-    static Result fmt(const option_tests::Tagged& t, Formatter& f) { return debug_struct(f, "Tagged", {field("name", t.name)}); }
+    static Result fmt(const option_tests::Tagged& t, Formatter& f) {
+        return debug_struct(f, "Tagged", {field("name", t.name)});
+    }
 };
 
 }  // namespace pexora

@@ -57,21 +57,27 @@ TEST(HandBuiltOptions, SameCallsAsFormatStrings) {
         {__LINE__, calls_of(format_args("<{:\u00e9^7}>"_fmt, 42)),
          hand_built_calls(42, none.with_fill(U'\u00e9').with_align(Alignment::center).with_width(7), false)},
         {__LINE__, calls_of(format_args("<{:+08}>"_fmt, std::int64_t{-9})),
-         hand_built_calls(std::int64_t{-9}, none.with_sign_plus().with_sign_aware_zero_pad().with_width(8), false)},
+         hand_built_calls(std::int64_t{-9}, none.with_sign_plus().with_sign_aware_zero_pad().with_width(8),
+                          false)},
         {__LINE__, calls_of(format_args("<{:+}>"_fmt, std::uint64_t{9})),
          hand_built_calls(std::uint64_t{9}, none.with_sign_plus(), false)},
         {__LINE__, calls_of(format_args("<{:#010x?}>"_fmt, -255)),
-         hand_built_calls(-255, none.with_alternate().with_sign_aware_zero_pad().with_width(10).with_debug_lower_hex(),
-                          true)},
-        {__LINE__, calls_of(format_args("<{:X?}>"_fmt, 48879u)), hand_built_calls(48879u, none.with_debug_upper_hex(), true)},
+         hand_built_calls(
+             -255, none.with_alternate().with_sign_aware_zero_pad().with_width(10).with_debug_lower_hex(),
+             true)},
+        {__LINE__, calls_of(format_args("<{:X?}>"_fmt, 48879u)),
+         hand_built_calls(48879u, none.with_debug_upper_hex(), true)},
         {__LINE__, calls_of(format_args("<{:*<9.3}>"_fmt, text)),
-         hand_built_calls(text, none.with_fill(U'*').with_align(Alignment::left).with_width(9).with_precision(3), false)},
+         hand_built_calls(
+             text, none.with_fill(U'*').with_align(Alignment::left).with_width(9).with_precision(3), false)},
         {__LINE__, calls_of(format_args("<{:>4?}>"_fmt, range)),
          hand_built_calls(range, none.with_align(Alignment::right).with_width(4), true)},
-        {__LINE__, calls_of(format_args("<{:#?}>"_fmt, deep)), hand_built_calls(deep, none.with_alternate(), true)},
+        {__LINE__, calls_of(format_args("<{:#?}>"_fmt, deep)),
+         hand_built_calls(deep, none.with_alternate(), true)},
         {__LINE__, calls_of(format_args("<{:>#3x?}>"_fmt, range)),
-         hand_built_calls(range, none.with_align(Alignment::right).with_alternate().with_width(3).with_debug_lower_hex(),
-                          true)},
+         hand_built_calls(
+             range, none.with_align(Alignment::right).with_alternate().with_width(3).with_debug_lower_hex(),
+             true)},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(c.from_format_string.empty()) << "line " << c.line;
@@ -86,7 +92,8 @@ std::string utf8(char32_t c) {
 
 std::string repeat(const std::string& piece, std::size_t count) {
     std::string out;
-    for (std::size_t i = 0; i < count; ++i) out += piece;
+    for (std::size_t i = 0; i < count; ++i)
+        out += piece;
     return out;
 }
 
@@ -98,13 +105,16 @@ std::string reference_pad(const std::string& sign, const std::string& body, std:
     const std::size_t padding = width > length ? width - length : 0;
     if (o.sign_aware_zero_pad()) return sign + std::string(padding, '0') + body;
     const Alignment align = o.align() == Alignment::unspecified ? fallback : o.align();
-    const std::size_t before = align == Alignment::left ? 0 : align == Alignment::right ? padding : padding / 2;
+    const std::size_t before = align == Alignment::left    ? 0
+                               : align == Alignment::right ? padding
+                                                           : padding / 2;
     return repeat(utf8(o.fill()), before) + sign + body + repeat(utf8(o.fill()), padding - before);
 }
 
 std::string text_of(const Calls& calls) {
     std::string all;
-    for (const std::string& call : calls) all += call.starts_with("char:") ? call.substr(5) : call;
+    for (const std::string& call : calls)
+        all += call.starts_with("char:") ? call.substr(5) : call;
     return all;
 }
 
@@ -118,7 +128,8 @@ std::vector<FormattingOptions> option_sweep(bool numbers) {
                 for (int flags = 0; flags < (numbers ? 4 : 1); ++flags) {
                     FormattingOptions o = none.with_fill(fill).with_align(align);
                     if (width >= 0) o = o.with_width(std::uint16_t(width));
-                    all.push_back(o.with_sign_plus((flags & 1) != 0).with_sign_aware_zero_pad((flags & 2) != 0));
+                    all.push_back(
+                        o.with_sign_plus((flags & 1) != 0).with_sign_aware_zero_pad((flags & 2) != 0));
                 }
             }
         }
@@ -133,7 +144,8 @@ void sweep_integer(T value) {
     const std::string digits = std::to_string(negative ? U(0) - U(value) : U(value));
     for (const FormattingOptions& o : option_sweep(true)) {
         const std::string sign = negative ? "-" : o.sign_plus() ? "+" : "";
-        const std::string expected = "<" + reference_pad(sign, digits, digits.size(), o, Alignment::right) + ">";
+        const std::string expected =
+            "<" + reference_pad(sign, digits, digits.size(), o, Alignment::right) + ">";
         ASSERT_EQ(text_of(hand_built_calls(value, o, false)), expected)
             << value << " fill U+" << std::hex << std::uint32_t(o.fill()) << std::dec << " align "
             << int(o.align()) << " width " << o.width().value_or(0) << " flags " << o.flags();
@@ -150,12 +162,15 @@ TEST(OptionSweep, IntegersAgreeWithTheReference) {
                                  std::numeric_limits<std::int64_t>::max()}) {
         sweep_integer(v);
     }
-    for (const std::uint32_t v : {0u, std::numeric_limits<std::uint32_t>::max()}) sweep_integer(v);
-    for (const std::uint64_t v : {std::uint64_t{10}, std::numeric_limits<std::uint64_t>::max()}) sweep_integer(v);
+    for (const std::uint32_t v : {0u, std::numeric_limits<std::uint32_t>::max()})
+        sweep_integer(v);
+    for (const std::uint64_t v : {std::uint64_t{10}, std::numeric_limits<std::uint64_t>::max()})
+        sweep_integer(v);
 }
 
 // The first `count` scalar values of `text`, and how many scalar values that is.
-std::pair<std::string, std::size_t> reference_truncate(std::string_view text, std::optional<std::uint16_t> count) {
+std::pair<std::string, std::size_t> reference_truncate(std::string_view text,
+                                                       std::optional<std::uint16_t> count) {
     std::string kept;
     std::size_t scalars = 0;
     for (std::size_t i = 0; i < text.size();) {

@@ -39,7 +39,8 @@ struct Row {
 };
 
 void check(const std::vector<Row>& rows) {
-    for (const Row& row : rows) EXPECT_EQ(row.got, row.expected) << "row at line " << row.line;
+    for (const Row& row : rows)
+        EXPECT_EQ(row.got, row.expected) << "row at line " << row.line;
 }
 
 constexpr std::int32_t i32_min = std::numeric_limits<std::int32_t>::min();
@@ -51,7 +52,8 @@ constexpr std::uint64_t u64_max = std::numeric_limits<std::uint64_t>::max();
 
 std::string repeat(std::string_view piece, std::size_t count) {
     std::string out;
-    for (std::size_t i = 0; i < count; ++i) out += piece;
+    for (std::size_t i = 0; i < count; ++i)
+        out += piece;
     return out;
 }
 
@@ -276,7 +278,8 @@ TEST(OptionsTable, CompositesHandOptionsToEachField) {
         {__LINE__, show("{:+?}"_fmt, zero_fourteen), "MinMax(+0, +14)"},
         {__LINE__, show("{:03?}"_fmt, minus_one_two), "MinMax(-01, 002)"},
         {__LINE__, show("{:x?}"_fmt, MinMax{255, -16}), "MinMax(ff, -10)"},
-        {__LINE__, show("{:X?}"_fmt, MinMax{i64_min, i64_max}), "MinMax(-8000000000000000, 7FFFFFFFFFFFFFFF)"},
+        {__LINE__, show("{:X?}"_fmt, MinMax{i64_min, i64_max}),
+         "MinMax(-8000000000000000, 7FFFFFFFFFFFFFFF)"},
         {__LINE__, show("{:#>4?}"_fmt, zero_fourteen), "MinMax(###0, ##14)"},
         {__LINE__, show("{:*^5?}"_fmt, Structure{7}), "Structure(**7**)"},
         {__LINE__, show("{:?}"_fmt, Deep{{7}}), "Deep(Structure(7))"},
@@ -291,7 +294,8 @@ TEST(OptionsTable, CompositesHandOptionsToEachField) {
         {__LINE__, show("{:?}"_fmt, Duo{5, 6}), "(5, 6)"},
         {__LINE__, show("{:?}"_fmt, Wrap{{5}}), "Wrap((5,))"},
         {__LINE__, show("{:?}"_fmt, line), "Line { from: Point { x: 1, y: 2 }, to: Point { x: 3, y: 4 } }"},
-        {__LINE__, show("{:3?}"_fmt, line), "Line { from: Point { x:   1, y:   2 }, to: Point { x:   3, y:   4 } }"},
+        {__LINE__, show("{:3?}"_fmt, line),
+         "Line { from: Point { x:   1, y:   2 }, to: Point { x:   3, y:   4 } }"},
         {__LINE__, show("{:?}"_fmt, Holder{{1, 2}}), "Holder { range: MinMax(1, 2) }"},
         {__LINE__, show("{:?}"_fmt, Tagged{"ab"}), "Tagged { name: \"ab\" }"},
         // A program type's display form renders its own nested message and ignores the options.
@@ -315,7 +319,8 @@ TEST(OptionsTable, PrettyLayout) {
         {__LINE__, show("{:#?}"_fmt, Line{{1, 2}, {3, 4}}),
          "Line {\n    from: Point {\n        x: 1,\n        y: 2,\n    },\n    to: Point {\n        x: 3,\n"
          "        y: 4,\n    },\n}"},
-        {__LINE__, show("{:#?}"_fmt, Holder{{1, 2}}), "Holder {\n    range: MinMax(\n        1,\n        2,\n    ),\n}"},
+        {__LINE__, show("{:#?}"_fmt, Holder{{1, 2}}),
+         "Holder {\n    range: MinMax(\n        1,\n        2,\n    ),\n}"},
         {__LINE__, show("{:#x?}"_fmt, MinMax{255, 16}), "MinMax(\n    0xff,\n    0x10,\n)"},
         {__LINE__, show("{:#X?}"_fmt, Point{255, -1}), "Point {\n    x: 0xFF,\n    y: -0x1,\n}"},
         {__LINE__, show("{:>#4?}"_fmt, zero_fourteen), "MinMax(\n       0,\n      14,\n)"},

@@ -56,7 +56,8 @@ TEST(DisplayDemoForms, DisplayAndDebugTexts) {
         {__LINE__, render(format_args("{}"_fmt, Complex{-1.5, 2.0})), "-1.5 | + 2i"},
         {__LINE__, render(format_args("{:?}"_fmt, Complex{-0.0, nan})), "Complex { r: -0.0, i: NaN }"},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.text, c.expected) << "line " << c.line;
+    for (const Case& c : cases)
+        EXPECT_EQ(c.text, c.expected) << "line " << c.line;
 }
 
 TEST(DisplayDemoForms, DisplayFormsIgnoreTheirPlaceholdersOptions) {

@@ -48,7 +48,8 @@ struct ProgramRun {
 std::string read_all(int fd) {
     std::string text;
     char buffer[4096];
-    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, std::size_t(n));
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, std::size_t(n));
     return text;
 }
 
@@ -70,10 +71,12 @@ ProgramRun run(const std::vector<std::string>& argv, Stdout kind = Stdout::pipe)
     } else {
         posix_spawn_file_actions_addclose(&actions, out[0]);
     }
-    for (int fd : {out[1], err[0], err[1]}) posix_spawn_file_actions_addclose(&actions, fd);
+    for (int fd : {out[1], err[0], err[1]})
+        posix_spawn_file_actions_addclose(&actions, fd);
 
     std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    for (const std::string& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
     pid_t pid = -1;
     const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
@@ -89,12 +92,15 @@ ProgramRun run(const std::vector<std::string>& argv, Stdout kind = Stdout::pipe)
     return result;
 }
 
-bool exited_with(const ProgramRun& r, int code) { return WIFEXITED(r.status) && WEXITSTATUS(r.status) == code; }
+bool exited_with(const ProgramRun& r, int code) {
+    return WIFEXITED(r.status) && WEXITSTATUS(r.status) == code;
+}
 
 std::vector<std::string> expected_lines() {
     std::vector<std::string> lines;
     std::istringstream text{std::string(expected_output)};
-    for (std::string line; std::getline(text, line);) lines.push_back(line + "\n");
+    for (std::string line; std::getline(text, line);)
+        lines.push_back(line + "\n");
     return lines;
 }
 
@@ -125,7 +131,8 @@ TEST(DisplayDemoProgram, WritesEachLineInOneCall) {
     const std::filesystem::path trace =
         std::filesystem::temp_directory_path() / ("display_demo_writes." + std::to_string(getpid()));
     setenv("ASAN_OPTIONS", "detect_leaks=0", 1);  // leak detection does not work under a tracer
-    const ProgramRun r = run({"strace", "-qq", "-xx", "-s", "4096", "-e", "trace=write", "-o", trace.string(), program});
+    const ProgramRun r =
+        run({"strace", "-qq", "-xx", "-s", "4096", "-e", "trace=write", "-o", trace.string(), program});
     EXPECT_TRUE(exited_with(r, 0)) << "wait status " << r.status;
     EXPECT_EQ(r.out, expected_output);
 
@@ -144,13 +151,15 @@ TEST(DisplayDemoProgram, WritesEachLineInOneCall) {
 TEST(DisplayDemoProgram, ClosedPipeEndsTheRunWithStatus101AndAReport) {
     const ProgramRun r = run({program}, Stdout::closed_pipe);
     EXPECT_TRUE(exited_with(r, 101)) << "wait status " << r.status;
-    EXPECT_NE(r.err.find("failed printing to stdout: Broken pipe (os error 32)\n"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("failed printing to stdout: Broken pipe (os error 32)\n"), std::string::npos)
+        << r.err;
 }
 
 TEST(DisplayDemoProgram, FullDeviceEndsTheRunWithStatus101AndAReport) {
     const ProgramRun r = run({program}, Stdout::full_device);
     EXPECT_TRUE(exited_with(r, 101)) << "wait status " << r.status;
-    EXPECT_NE(r.err.find("failed printing to stdout: No space left on device (os error 28)\n"), std::string::npos)
+    EXPECT_NE(r.err.find("failed printing to stdout: No space left on device (os error 28)\n"),
+              std::string::npos)
         << r.err;
 }
 

@@ -51,7 +51,9 @@ TEST_P(CorpusReplay, EveryInputPassesTheChecks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FuzzTargets, CorpusReplay, ::testing::ValuesIn(targets),
-                         [](const ::testing::TestParamInfo<Target>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Target>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace pexora::testing

@@ -50,7 +50,8 @@ struct pexora::Display<Filler> {
     static std::string_view piece_of(unsigned thread) {
         static const std::vector<std::string> texts = [] {
             std::vector<std::string> t;
-            for (unsigned k = 0; k < stress::thread_count; ++k) t.emplace_back(stress::filler_piece, stress::filler_byte(k));
+            for (unsigned k = 0; k < stress::thread_count; ++k)
+                t.emplace_back(stress::filler_piece, stress::filler_byte(k));
             return t;
         }();
         return texts[thread];
@@ -69,27 +70,30 @@ namespace {
 
 void print_message(unsigned t, unsigned i) {
     switch (i % 4) {
-    case 0: {
-        const Filler filler{t, stress::filler_length(t, i)};
-        pexora::print("line {} {} {} {} end\n"_fmt, t, i, filler.length, filler);
-        break;
-    }
-    case 1: pexora::print("{}outer {} {} end\n"_fmt, NestedLine{"first", t, i}, t, i); break;
-    case 2: pexora::print("split {} {} [{}] end\n"_fmt, t, i, NestedLine{"inner", t, i}); break;
-    default: pexora::print("short {} {}\n"_fmt, t, i); break;
+        case 0: {
+            const Filler filler{t, stress::filler_length(t, i)};
+            pexora::print("line {} {} {} {} end\n"_fmt, t, i, filler.length, filler);
+            break;
+        }
+        case 1: pexora::print("{}outer {} {} end\n"_fmt, NestedLine{"first", t, i}, t, i); break;
+        case 2: pexora::print("split {} {} [{}] end\n"_fmt, t, i, NestedLine{"inner", t, i}); break;
+        default: pexora::print("short {} {}\n"_fmt, t, i); break;
     }
 }
 
 void print_all(unsigned t, std::latch& start) {
     start.arrive_and_wait();  // all threads begin together, so that they contend from the first line
-    for (unsigned i = 0; i < stress::messages_per_thread; ++i) print_message(t, i);
+    for (unsigned i = 0; i < stress::messages_per_thread; ++i)
+        print_message(t, i);
 }
 
 void main_sequence() {
     std::latch start{stress::thread_count};
     std::vector<std::thread> threads;
-    for (unsigned t = 0; t < stress::thread_count; ++t) threads.emplace_back(print_all, t, std::ref(start));
-    for (std::thread& thread : threads) thread.join();
+    for (unsigned t = 0; t < stress::thread_count; ++t)
+        threads.emplace_back(print_all, t, std::ref(start));
+    for (std::thread& thread : threads)
+        thread.join();
 }
 
 }  // namespace

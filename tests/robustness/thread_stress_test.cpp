@@ -51,7 +51,8 @@ PrinterRun run_printer() {
     PrinterRun run;
     if (posix_spawn(&pid, STRESS_PRINTER_PATH, &actions, nullptr, argv, environ) == 0) {
         int wait_status = 0;
-        if (waitpid(pid, &wait_status, 0) == pid && WIFEXITED(wait_status)) run.status = WEXITSTATUS(wait_status);
+        if (waitpid(pid, &wait_status, 0) == pid && WIFEXITED(wait_status))
+            run.status = WEXITSTATUS(wait_status);
     }
     posix_spawn_file_actions_destroy(&actions);
     run.out = read_all(out_path);
@@ -65,13 +66,14 @@ PrinterRun run_printer() {
 std::vector<std::string> expected_lines(unsigned t, unsigned i) {
     const std::string ti = std::to_string(t) + " " + std::to_string(i);
     switch (i % 4) {
-    case 0: {
-        const std::size_t n = stress::filler_length(t, i);
-        return {"line " + ti + " " + std::to_string(n) + " " + std::string(n, stress::filler_byte(t)) + " end"};
-    }
-    case 1: return {"first " + ti + " end", "outer " + ti + " end"};
-    case 2: return {"split " + ti + " [inner " + ti + " end", "] end"};
-    default: return {"short " + ti};
+        case 0: {
+            const std::size_t n = stress::filler_length(t, i);
+            return {"line " + ti + " " + std::to_string(n) + " " + std::string(n, stress::filler_byte(t)) +
+                    " end"};
+        }
+        case 1: return {"first " + ti + " end", "outer " + ti + " end"};
+        case 2: return {"split " + ti + " [inner " + ti + " end", "] end"};
+        default: return {"short " + ti};
     }
 }
 
@@ -103,12 +105,16 @@ TEST(ThreadStress, EveryMessageArrivesWholeAndInOrder) {
     std::size_t at = 0;
     while (at < lines.size()) {
         unsigned t = 0;
-        ASSERT_TRUE(thread_of(lines[at], t)) << "line " << at << " names no thread: " << lines[at].substr(0, 80);
-        ASSERT_LT(next[t], stress::messages_per_thread) << "line " << at << ": more messages than thread " << t << " sent";
+        ASSERT_TRUE(thread_of(lines[at], t))
+            << "line " << at << " names no thread: " << lines[at].substr(0, 80);
+        ASSERT_LT(next[t], stress::messages_per_thread)
+            << "line " << at << ": more messages than thread " << t << " sent";
         const std::vector<std::string> expected = expected_lines(t, next[t]);
         for (std::size_t k = 0; k < expected.size(); ++k) {
-            ASSERT_LT(at + k, lines.size()) << "thread " << t << " message " << next[t] << " cut off at the end";
-            ASSERT_EQ(lines[at + k], expected[k]) << "line " << at + k << ": thread " << t << " message " << next[t];
+            ASSERT_LT(at + k, lines.size())
+                << "thread " << t << " message " << next[t] << " cut off at the end";
+            ASSERT_EQ(lines[at + k], expected[k])
+                << "line " << at + k << ": thread " << t << " message " << next[t];
         }
         at += expected.size();
         ++next[t];

@@ -31,7 +31,8 @@ TEST(CStringForms, WriteTheTextUpToItsNul) {
     Result result;
     EXPECT_EQ(calls_of<Display<const char*>>(text, {}, result), (Calls{"tab\there"}));
     EXPECT_TRUE(result);
-    EXPECT_EQ(calls_of<Debug<const char*>>(text, {}, result), (Calls{"char:\"", "tab", "\\t", "here", "char:\""}));
+    EXPECT_EQ(calls_of<Debug<const char*>>(text, {}, result),
+              (Calls{"char:\"", "tab", "\\t", "here", "char:\""}));
     EXPECT_TRUE(result);
     EXPECT_EQ(calls_of<Display<char*>>(mutable_text, {}, result), (Calls{"it's \"x\""}));
     EXPECT_TRUE(result);
@@ -45,8 +46,9 @@ TEST(CStringForms, WriteTheTextUpToItsNul) {
 TEST(CStringForms, NullPointerIsRefusedWithoutAnySinkCall) {
     const char* const null_text = nullptr;
     char* const null_mutable = nullptr;
-    for (const FormattingOptions options : {FormattingOptions{}, FormattingOptions{}.with_width(6),
-                                            FormattingOptions{}.with_precision(2).with_align(Alignment::right)}) {
+    for (const FormattingOptions options :
+         {FormattingOptions{}, FormattingOptions{}.with_width(6),
+          FormattingOptions{}.with_precision(2).with_align(Alignment::right)}) {
         Result result;
         EXPECT_TRUE(calls_of<Display<const char*>>(null_text, options, result).empty());
         EXPECT_TRUE(result.is_error());

@@ -56,8 +56,9 @@ TEST(PaddedTextDebugForm, AWidthTheOutputFillsAddsNoCall) {
 
 TEST(PaddedTextDebugForm, LongFillLeavesInChunks) {
     // 37 fill characters: runs of 16, 16 and 5.
-    EXPECT_EQ(debug_calls("x", defaults.with_width(40).with_align(Alignment::right)),
-              (Calls{std::string(16, ' '), std::string(16, ' '), std::string(5, ' '), "char:\"", "x", "char:\""}));
+    EXPECT_EQ(
+        debug_calls("x", defaults.with_width(40).with_align(Alignment::right)),
+        (Calls{std::string(16, ' '), std::string(16, ' '), std::string(5, ' '), "char:\"", "x", "char:\""}));
 }
 
 TEST(PaddedTextDebugForm, PrecisionAloneKeepsTheUnpaddedCallsOfThePrefix) {
@@ -80,13 +81,16 @@ void expect_clean_stops(std::string_view text, FormattingOptions options) {
 
 TEST(PaddedTextDebugForm, StopsAtTheFailingCall) {
     expect_clean_stops("a\nb", defaults.with_width(9).with_align(Alignment::center));
-    expect_clean_stops("\u00e9\u200d\"", defaults.with_width(40).with_align(Alignment::right).with_fill(U'\u00e9'));
+    expect_clean_stops("\u00e9\u200d\"",
+                       defaults.with_width(40).with_align(Alignment::right).with_fill(U'\u00e9'));
     expect_clean_stops("x\ty", defaults.with_width(37));
     expect_clean_stops("long \\ text", defaults.with_width(20).with_precision(6));
 }
 
 std::size_t scalar_values(std::string_view text) {
-    const auto starts_a_character = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; };
+    const auto starts_a_character = [](char byte) {
+        return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    };
     return std::size_t(std::count_if(text.begin(), text.end(), starts_a_character));
 }
 
@@ -97,9 +101,11 @@ TEST(PaddedTextDebugForm, CountAgreesWithWhatIsWritten) {
     std::mt19937 rng{seed};
     for (int round = 0; round < 20000; ++round) {
         std::string text(rng() % 12, '\0');
-        for (char& byte : text) byte = char(rng() % 4 == 0 ? rng() % 0x80 : rng());
+        for (char& byte : text)
+            byte = char(rng() % 4 == 0 ? rng() % 0x80 : rng());
         const auto width = std::uint16_t(rng() % 40);
-        const FormattingOptions options = defaults.with_width(width).with_align(Alignment::right).with_fill(U'\u2192');
+        const FormattingOptions options =
+            defaults.with_width(width).with_align(Alignment::right).with_fill(U'\u2192');
         RecordingSink plain_sink;
         Formatter plain{plain_sink};
         ASSERT_TRUE(Debug<std::string_view>::fmt(text, plain));
@@ -109,7 +115,8 @@ TEST(PaddedTextDebugForm, CountAgreesWithWhatIsWritten) {
         const std::string body = plain_sink.text();
         const std::size_t fill = width > scalar_values(body) ? width - scalar_values(body) : 0;
         std::string expected;
-        for (std::size_t i = 0; i < fill; ++i) expected += "\u2192";
+        for (std::size_t i = 0; i < fill; ++i)
+            expected += "\u2192";
         ASSERT_EQ(padded_sink.text(), expected + body) << "seed " << seed << ", round " << round;
     }
 }

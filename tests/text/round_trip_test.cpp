@@ -50,7 +50,8 @@ std::optional<std::pair<char32_t, std::size_t>> read_escape(std::string_view tex
         default: return std::nullopt;
     }
     const std::size_t close = text.find('}');
-    if (text.size() < 5 || text[2] != '{' || close == std::string_view::npos || close < 4 || close > 9) return std::nullopt;
+    if (text.size() < 5 || text[2] != '{' || close == std::string_view::npos || close < 4 || close > 9)
+        return std::nullopt;
     char32_t c = 0;
     for (std::size_t i = 3; i < close; ++i) {
         const char d = text[i];
@@ -90,8 +91,9 @@ std::optional<std::string> unescape(std::string_view form) {
 // backslashes, controls, combining marks, spaces, format characters, private use, unassigned
 // and astral characters among them.
 char32_t random_char(std::mt19937& rng) {
-    static constexpr char32_t specials[] = {U'"', U'\\', U'\'', U'\n', U'\t', U'\r', U'\0', 0x7F, 0x85, 0xA0, 0xAD,
-                                            0x301, 0x378, 0x200D, 0x2028, 0xFEFF, 0xE000, 0x1F600, 0x10FFFF};
+    static constexpr char32_t specials[] = {U'"',   U'\\',  U'\'',  U'\n',   U'\t',   U'\r', U'\0',
+                                            0x7F,   0x85,   0xA0,   0xAD,    0x301,   0x378, 0x200D,
+                                            0x2028, 0xFEFF, 0xE000, 0x1F600, 0x10FFFF};
     switch (std::uniform_int_distribution<int>{0, 9}(rng)) {
         case 0: return specials[std::uniform_int_distribution<std::size_t>{0, std::size(specials) - 1}(rng)];
         case 1: return std::uniform_int_distribution<char32_t>{0, 0x7FF}(rng);
@@ -107,7 +109,8 @@ char32_t random_char(std::mt19937& rng) {
 std::string random_text(std::mt19937& rng) {
     std::string text;
     const int length = std::uniform_int_distribution<int>{0, 40}(rng);
-    for (int i = 0; i < length; ++i) text += utf8(random_char(rng));
+    for (int i = 0; i < length; ++i)
+        text += utf8(random_char(rng));
     return text;
 }
 
@@ -122,11 +125,13 @@ void expect_runs_are_slices(std::string_view text, const SliceSink& sink) {
         const std::string& piece = sink.pieces[k];
         ASSERT_EQ(sink.chars[k], 0u) << "call " << k;
         if (k % 2 == 1) {
-            EXPECT_EQ(static_cast<const void*>(sink.data[k]), text.data() + at) << "run at call " << k << " is not a slice at byte " << at;
+            EXPECT_EQ(static_cast<const void*>(sink.data[k]), text.data() + at)
+                << "run at call " << k << " is not a slice at byte " << at;
             at += piece.size();
         } else {
             const auto escape = read_escape(piece);
-            ASSERT_TRUE(escape && escape->second == piece.size()) << "call " << k << " is no escape: " << piece;
+            ASSERT_TRUE(escape && escape->second == piece.size())
+                << "call " << k << " is no escape: " << piece;
             at += utf8(escape->first).size();
         }
     }
@@ -145,7 +150,8 @@ TEST(TextDebugFormRoundTrip, RandomTexts) {
         Formatter f{sink};
         ASSERT_TRUE(Debug<std::string_view>::fmt(text, f));
         std::string form;
-        for (std::size_t k = 0; k < sink.pieces.size(); ++k) form += sink.chars[k] ? utf8(sink.chars[k]) : sink.pieces[k];
+        for (std::size_t k = 0; k < sink.pieces.size(); ++k)
+            form += sink.chars[k] ? utf8(sink.chars[k]) : sink.pieces[k];
         EXPECT_EQ(unescape(form), text) << "round " << round << ", form " << form;
         expect_runs_are_slices(text, sink);
     }

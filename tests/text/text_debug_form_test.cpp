@@ -38,9 +38,7 @@ std::string debug_text(std::string_view text) {
     return sink.text();
 }
 
-TEST(TextDebugForm, EmptyText) {
-    EXPECT_EQ(debug_calls(""), (Calls{"char:\"", "", "char:\""}));
-}
+TEST(TextDebugForm, EmptyText) { EXPECT_EQ(debug_calls(""), (Calls{"char:\"", "", "char:\""})); }
 
 TEST(TextDebugForm, LoneLineFeed) {
     EXPECT_EQ(debug_calls("\n"), (Calls{"char:\"", "", "\\n", "", "char:\""}));
@@ -54,7 +52,8 @@ TEST(TextDebugForm, RunsAndEscapesAlternate) {
     EXPECT_EQ(debug_calls("a\"b\\\\c\td"),
               (Calls{"char:\"", "a", "\\\"", "b", "\\\\", "", "\\\\", "c", "\\t", "d", "char:\""}));
     // Non-ASCII characters that stand for themselves stay in the run around them.
-    EXPECT_EQ(debug_calls(utf8(U"caf\u00e9 \U0001F600 stra\u00dfe")), (Calls{"char:\"", utf8(U"caf\u00e9 \U0001F600 stra\u00dfe"), "char:\""}));
+    EXPECT_EQ(debug_calls(utf8(U"caf\u00e9 \U0001F600 stra\u00dfe")),
+              (Calls{"char:\"", utf8(U"caf\u00e9 \U0001F600 stra\u00dfe"), "char:\""}));
     EXPECT_EQ(debug_calls(utf8(U"e\u0301")), (Calls{"char:\"", "e", "\\u{301}", "", "char:\""}));
 }
 

@@ -56,7 +56,8 @@ Result render_padded(TextSink& sink) {
 TEST(TextNoAllocation, PaddedFormsAllocateNothing) {
     CountingSink sink;
     const long before = allocations.load();
-    for (int i = 0; i < 100; ++i) ASSERT_TRUE(render_padded(sink));
+    for (int i = 0; i < 100; ++i)
+        ASSERT_TRUE(render_padded(sink));
     EXPECT_EQ(allocations.load() - before, 0);
     EXPECT_GT(sink.bytes, 0u);
 }

@@ -32,7 +32,8 @@ struct Row {
 };
 
 void check(const std::vector<Row>& rows) {
-    for (const Row& row : rows) EXPECT_EQ(row.got, row.expected) << "row at line " << row.line;
+    for (const Row& row : rows)
+        EXPECT_EQ(row.got, row.expected) << "row at line " << row.line;
 }
 
 std::string spaces(std::size_t count) { return std::string(count, ' '); }

@@ -30,7 +30,8 @@ std::map<std::string, Membership> read_reference() {
     if (!pipe) return {};
     std::string output;
     char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe.get())) > 0;) output.append(buffer, n);
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe.get())) > 0;)
+        output.append(buffer, n);
 
     std::map<std::string, Membership> sets;
     std::istringstream lines{output};
@@ -39,7 +40,8 @@ std::map<std::string, Membership> read_reference() {
         if (name == "version") continue;
         lines >> end;
         Membership& members = sets.try_emplace(name, code_point_count, false).first->second;
-        for (auto c = std::stoul(first, nullptr, 16); c < std::stoul(end, nullptr, 16); ++c) members[c] = true;
+        for (auto c = std::stoul(first, nullptr, 16); c < std::stoul(end, nullptr, 16); ++c)
+            members[c] = true;
     }
     return sets;
 }
@@ -82,7 +84,9 @@ protected:
 
 TEST_F(UnicodeExhaustive, WhiteSpace) { expect_same("white_space", detail::is_white_space); }
 TEST_F(UnicodeExhaustive, GraphemeExtend) { expect_same("grapheme_extend", detail::is_grapheme_extend); }
-TEST_F(UnicodeExhaustive, DefaultIgnorable) { expect_same("default_ignorable", detail::is_default_ignorable); }
+TEST_F(UnicodeExhaustive, DefaultIgnorable) {
+    expect_same("default_ignorable", detail::is_default_ignorable);
+}
 TEST_F(UnicodeExhaustive, Format) { expect_same("format", detail::is_format); }
 TEST_F(UnicodeExhaustive, Unassigned) { expect_same("unassigned", detail::is_unassigned); }
 

@@ -3,8 +3,8 @@
 // Display and debug forms of `bool`: "true" or "false", padded as a text (left-aligned by
 // default). With no width, one `write_str` of the word.
 
-#include "pexora/fmt/core/forms.hpp"
 #include "pexora/fmt/core/formatter.hpp"
+#include "pexora/fmt/core/forms.hpp"
 #include "pexora/fmt/core/honoured_options.hpp"
 
 namespace pexora {

@@ -23,7 +23,8 @@ public:
         char digits[max_radix_digits];
         char* const end = digits + max_radix_digits;
         const char* begin = format_radix(value, lower_hex_radix, end);
-        for (std::size_t n = std::size_t(end - begin); n < least_digits; ++n) push("0");
+        for (std::size_t n = std::size_t(end - begin); n < least_digits; ++n)
+            push("0");
         push(std::string_view{begin, std::size_t(end - begin)});
     }
     [[nodiscard]] std::string_view text() const noexcept { return {chars_, length_}; }

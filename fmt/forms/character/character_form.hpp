@@ -20,8 +20,8 @@
 
 #include <cstddef>
 
-#include "pexora/fmt/core/forms.hpp"
 #include "pexora/fmt/core/formatter.hpp"
+#include "pexora/fmt/core/forms.hpp"
 #include "pexora/fmt/core/honoured_options.hpp"
 #include "pexora/fmt/forms/integer/integer_form.hpp"
 
@@ -67,7 +67,9 @@ inline constexpr OptionSet character_options{Option::padding};
 template <>
 struct Display<char> {
     static constexpr OptionSet honoured_options = detail::character_options;
-    static Result fmt(const char& c, Formatter& f) { return detail::write_character(f, detail::ascii_or_replacement(c)); }
+    static Result fmt(const char& c, Formatter& f) {
+        return detail::write_character(f, detail::ascii_or_replacement(c));
+    }
 };
 
 template <>
@@ -100,7 +102,9 @@ struct Character<char32_t> : Display<char32_t> {};
 template <detail::FormattedInteger T>
 struct Character<T> {
     static constexpr OptionSet honoured_options = detail::character_options;
-    static Result fmt(const T& value, Formatter& f) { return detail::write_character(f, detail::coded_character(value)); }
+    static Result fmt(const T& value, Formatter& f) {
+        return detail::write_character(f, detail::coded_character(value));
+    }
 };
 
 }  // namespace pexora

@@ -20,8 +20,8 @@
 #include <type_traits>
 
 #include "pexora/fmt/core/debug_collections.hpp"
-#include "pexora/fmt/core/forms.hpp"
 #include "pexora/fmt/core/formatter.hpp"
+#include "pexora/fmt/core/forms.hpp"
 
 namespace pexora {
 

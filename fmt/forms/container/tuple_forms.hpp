@@ -10,15 +10,17 @@
 #include <utility>
 
 #include "pexora/fmt/core/debug_builders.hpp"
-#include "pexora/fmt/core/forms.hpp"
 #include "pexora/fmt/core/formatter.hpp"
+#include "pexora/fmt/core/forms.hpp"
 
 namespace pexora {
 
 template <class A, class B>
     requires Debuggable<std::remove_cvref_t<A>> && Debuggable<std::remove_cvref_t<B>>
 struct Debug<std::pair<A, B>> {
-    static Result fmt(const std::pair<A, B>& pair, Formatter& f) { return debug_tuple(f, "", pair.first, pair.second); }
+    static Result fmt(const std::pair<A, B>& pair, Formatter& f) {
+        return debug_tuple(f, "", pair.first, pair.second);
+    }
 };
 
 template <class... Ts>

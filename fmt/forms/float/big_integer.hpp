@@ -156,7 +156,8 @@ public:
         const std::size_t top = std::max({a.size_, b.size_, c.size_});
         std::int64_t d = 0;
         for (std::size_t i = top; i-- > 0;) {
-            d = d * (std::int64_t{1} << 32) + std::int64_t(c.word(i)) - std::int64_t(a.word(i)) - std::int64_t(b.word(i));
+            d = d * (std::int64_t{1} << 32) + std::int64_t(c.word(i)) - std::int64_t(a.word(i)) -
+                std::int64_t(b.word(i));
             if (d >= 2) return -1;
             if (d <= -1) return 1;
         }
@@ -165,7 +166,8 @@ public:
 
 private:
     constexpr void trim() noexcept {
-        while (size_ > 0 && words_[size_ - 1] == 0) --size_;
+        while (size_ > 0 && words_[size_ - 1] == 0)
+            --size_;
     }
 
     std::uint32_t words_[capacity + 1]{};  // one spare word absorbs a shift's top carry
@@ -175,8 +177,10 @@ private:
 // 5^n for n a power of two from 16 to 256, built by exact multiplication while compiling.
 [[nodiscard]] constexpr BigInteger power_of_five(unsigned n) noexcept {
     BigInteger p{1};
-    for (; n >= 13; n -= 13) p.multiply_by_word(1220703125u);  // 5^13 is the largest in 32 bits
-    for (; n > 0; --n) p.multiply_by_word(5);
+    for (; n >= 13; n -= 13)
+        p.multiply_by_word(1220703125u);  // 5^13 is the largest in 32 bits
+    for (; n > 0; --n)
+        p.multiply_by_word(5);
     return p;
 }
 

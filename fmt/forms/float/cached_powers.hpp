@@ -28,8 +28,8 @@ inline constexpr int max_normalised_exponent = 960;
     // Least k with floor(k * log2(10)) >= min_target_exponent - 1 - e, then the grid entry at
     // or above it; ceil(n * log10(2)) = -floor(-n * log10(2)).
     const int k = -floor_log10_pow2(e + 1 - min_target_exponent);
-    const int index = (k - cached_power_first_exponent + cached_power_exponent_step - 1) /
-                      cached_power_exponent_step;
+    const int index =
+        (k - cached_power_first_exponent + cached_power_exponent_step - 1) / cached_power_exponent_step;
     return cached_powers[std::size_t(index)];
 }
 

@@ -17,7 +17,8 @@ inline constexpr std::array<std::uint32_t, 10> powers_of_ten_words = {
 inline constexpr std::array<std::uint64_t, 10> power_of_ten_reciprocals = [] {
     std::array<std::uint64_t, 10> r{};
     r[0] = 0;  // 2^64 / 1 does not fit; j = 0 divides by one and needs no reciprocal
-    for (std::size_t j = 1; j < r.size(); ++j) r[j] = ~std::uint64_t{0} / powers_of_ten_words[j] + 1;
+    for (std::size_t j = 1; j < r.size(); ++j)
+        r[j] = ~std::uint64_t{0} / powers_of_ten_words[j] + 1;
     return r;
 }();
 
@@ -26,7 +27,8 @@ inline constexpr std::array<std::uint64_t, 10> power_of_ten_reciprocals = [] {
     return std::uint32_t((static_cast<unsigned __int128>(n) * power_of_ten_reciprocals[j]) >> 64);
 }
 static_assert(divide_by_power_of_ten(0xFFFFFFFFu, 9) == 4 && divide_by_power_of_ten(999999999u, 9) == 0 &&
-              divide_by_power_of_ten(1000000000u, 9) == 1 && divide_by_power_of_ten(0xFFFFFFFFu, 1) == 429496729);
+              divide_by_power_of_ten(1000000000u, 9) == 1 &&
+              divide_by_power_of_ten(0xFFFFFFFFu, 1) == 429496729);
 
 // The range of n that the digit methods ask about: binary exponents of binary64 values and of
 // their scaled forms stay within +-1100.

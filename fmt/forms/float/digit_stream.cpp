@@ -18,7 +18,8 @@ void DigitStream::put(char digit) noexcept {
 }
 
 void DigitStream::put_run(char digit, std::uint64_t count) noexcept {
-    for (; count > 0 && !failed_; --count) put(digit);
+    for (; count > 0 && !failed_; --count)
+        put(digit);
 }
 
 Result DigitStream::finish() noexcept {

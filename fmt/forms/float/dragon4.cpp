@@ -54,8 +54,12 @@ int estimate_exponent(const DecodedFloat& value) noexcept {
 
 ScaledValue scale_value(const DecodedFloat& value, int k) noexcept {
     const bool symmetric = value.plus == value.minus;
-    ScaledValue sv{BigInteger{value.mant}, BigInteger{1}, BigInteger{value.minus},
-                   BigInteger{symmetric ? 0 : value.plus}, symmetric, k};
+    ScaledValue sv{BigInteger{value.mant},
+                   BigInteger{1},
+                   BigInteger{value.minus},
+                   BigInteger{symmetric ? 0 : value.plus},
+                   symmetric,
+                   k};
     if (value.exp >= 0) {
         sv.for_each_scaled([&](BigInteger& n) { n.shift_left(unsigned(value.exp)); });
     } else {
@@ -87,7 +91,8 @@ ScaledValue scaled_value(const DecodedFloat& value) noexcept {
 // Adds one to the last digit, carrying through trailing nines; the nines drop away, since the
 // result ends in a non-zero digit. All nines become the single digit 1 one place higher.
 void increment(DigitString& out) noexcept {
-    while (out.length > 0 && out.digits[out.length - 1] == '9') --out.length;
+    while (out.length > 0 && out.digits[out.length - 1] == '9')
+        --out.length;
     if (out.length == 0) {
         out.digits[0] = '1';
         out.length = 1;

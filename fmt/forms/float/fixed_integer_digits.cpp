@@ -9,10 +9,12 @@ using u128 = unsigned __int128;
 
 constexpr std::uint64_t power_of_ten(unsigned n) noexcept {
     std::uint64_t p = 1;
-    for (; n > 0; --n) p *= 10;
+    for (; n > 0; --n)
+        p *= 10;
     return p;
 }
-static_assert(power_of_ten(max_fast_fixed_precision) == 10'000'000'000'000'000'000ull, "10^19 fits in 64 bits");
+static_assert(power_of_ten(max_fast_fixed_precision) == 10'000'000'000'000'000'000ull,
+              "10^19 fits in 64 bits");
 
 constexpr int bit_width(u128 n) noexcept {
     const auto high = std::uint64_t(n >> 64);
@@ -47,16 +49,19 @@ void write_integer(u128 n, ScaledIntegerDigits& out) noexcept {
     while (n > ~std::uint64_t{0}) {
         auto low = std::uint64_t(n % ten_to_group);
         n /= ten_to_group;
-        for (unsigned i = 0; i < group; ++i, low /= 10) *--begin = char('0' + low % 10);
+        for (unsigned i = 0; i < group; ++i, low /= 10)
+            *--begin = char('0' + low % 10);
     }
     begin = write_digits(std::uint64_t(n), begin);
     out.length = std::uint8_t(end - begin);
-    for (std::size_t i = 0; i < out.length; ++i) out.digits[i] = begin[i];
+    for (std::size_t i = 0; i < out.length; ++i)
+        out.digits[i] = begin[i];
 }
 
 }  // namespace
 
-bool fixed_integer_digits(std::uint64_t mant, int exp, std::uint16_t precision, ScaledIntegerDigits& out) noexcept {
+bool fixed_integer_digits(std::uint64_t mant, int exp, std::uint16_t precision,
+                          ScaledIntegerDigits& out) noexcept {
     if (precision > max_fast_fixed_precision) return false;
     const u128 scaled = u128{mant} * power_of_ten(precision);  // exact: both factors below 2^64
     const int width = bit_width(scaled);

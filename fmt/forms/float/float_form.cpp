@@ -92,7 +92,8 @@ Result display(T value, Formatter& f) {
     const FloatClass c = detail::classify(value);
     const std::string_view sign = sign_text(value, c);
     if (!is_finite(c)) return write_non_finite(f, sign, c, MarkerCase::lower);
-    if (const auto precision = f.precision()) return detail::write_fixed(f, sign, exact_value(value, c), *precision);
+    if (const auto precision = f.precision())
+        return detail::write_fixed(f, sign, exact_value(value, c), *precision);
     if (c == FloatClass::zero) return write_constant(f, sign, c, "0");
     return write_decimal(f, sign, detail::shortest_digits(detail::decode(value)), 0);
 }
@@ -118,13 +119,14 @@ Result Debug<double>::fmt(const double& value, Formatter& f) {
     const FloatClass c = detail::classify(value);
     const std::string_view sign = sign_text(value, c);
     if (c == FloatClass::infinite) return write_constant(f, sign, c, "inf");  // always scientific
-    if (uses_scientific(value)) return write_scientific(f, sign, detail::shortest_digits(detail::decode(value)));
+    if (uses_scientific(value))
+        return write_scientific(f, sign, detail::shortest_digits(detail::decode(value)));
     switch (c) {
-    case FloatClass::nan: return write_constant(f, sign, c, "NaN");
-    case FloatClass::zero: return write_constant(f, sign, c, "0.", 1);
-    case FloatClass::infinite:
-    case FloatClass::subnormal:
-    case FloatClass::normal: break;
+        case FloatClass::nan: return write_constant(f, sign, c, "NaN");
+        case FloatClass::zero: return write_constant(f, sign, c, "0.", 1);
+        case FloatClass::infinite:
+        case FloatClass::subnormal:
+        case FloatClass::normal: break;
     }
     return write_decimal(f, sign, detail::shortest_digits(detail::decode(value)), 1);
 }
@@ -142,11 +144,15 @@ Result Debug<float>::fmt(const float& value, Formatter& f) {
     return write_decimal(f, sign, digits, 1);
 }
 
-Result Exponent<double>::fmt(const double& value, Formatter& f) { return exponent_form(value, f, MarkerCase::lower); }
+Result Exponent<double>::fmt(const double& value, Formatter& f) {
+    return exponent_form(value, f, MarkerCase::lower);
+}
 Result UpperExponent<double>::fmt(const double& value, Formatter& f) {
     return exponent_form(value, f, MarkerCase::upper);
 }
-Result Exponent<float>::fmt(const float& value, Formatter& f) { return exponent_form(value, f, MarkerCase::lower); }
+Result Exponent<float>::fmt(const float& value, Formatter& f) {
+    return exponent_form(value, f, MarkerCase::lower);
+}
 Result UpperExponent<float>::fmt(const float& value, Formatter& f) {
     return exponent_form(value, f, MarkerCase::upper);
 }

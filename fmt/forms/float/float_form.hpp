@@ -35,7 +35,8 @@ namespace pexora {
 
 namespace detail {
 
-inline constexpr OptionSet float_options{Option::padding, Option::precision, Option::sign_plus, Option::zero_pad};
+inline constexpr OptionSet float_options{Option::padding, Option::precision, Option::sign_plus,
+                                         Option::zero_pad};
 
 }  // namespace detail
 

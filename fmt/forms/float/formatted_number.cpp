@@ -15,9 +15,9 @@ Result write_small_number(Formatter& f, std::uint16_t n) {
 
 Result write_part(Formatter& f, const NumberPart& part) {
     switch (part.kind()) {
-    case NumberPart::Kind::zero_run: return write_zeros(f, std::size_t(part.count()));
-    case NumberPart::Kind::small_number: return write_small_number(f, std::uint16_t(part.count()));
-    case NumberPart::Kind::literal: break;
+        case NumberPart::Kind::zero_run: return write_zeros(f, std::size_t(part.count()));
+        case NumberPart::Kind::small_number: return write_small_number(f, std::uint16_t(part.count()));
+        case NumberPart::Kind::literal: break;
     }
     return f.write_str(part.text());
 }

@@ -40,7 +40,8 @@ public:
     [[nodiscard]] constexpr std::uint64_t length() const noexcept {
         if (kind_ != Kind::small_number) return value_;
         std::uint64_t digits = 1;
-        for (std::uint64_t rest = value_; rest >= 10; rest /= 10) ++digits;
+        for (std::uint64_t rest = value_; rest >= 10; rest /= 10)
+            ++digits;
         return digits;
     }
 
@@ -74,7 +75,8 @@ public:
     // worked out before anything is written.
     [[nodiscard]] constexpr std::uint64_t length() const noexcept {
         std::uint64_t total = sign_.size();
-        for (const NumberPart& part : parts()) total += part.length();
+        for (const NumberPart& part : parts())
+            total += part.length();
         return total;
     }
 

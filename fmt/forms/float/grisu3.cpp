@@ -39,7 +39,8 @@ std::uint64_t multiply_high(std::uint64_t a, std::uint64_t b) noexcept {
 constexpr int normalised_exponent(const DecodedFloat& v) noexcept {
     return v.exp - std::countl_zero(v.mant + v.plus);
 }
-static_assert(normalised_exponent(decode(std::numeric_limits<double>::denorm_min())) == min_normalised_exponent);
+static_assert(normalised_exponent(decode(std::numeric_limits<double>::denorm_min())) ==
+              min_normalised_exponent);
 static_assert(normalised_exponent(decode(std::numeric_limits<double>::max())) == max_normalised_exponent);
 
 // The scaled interval, as distances below too_high in units of 2^-shift (shift = -target
@@ -58,17 +59,19 @@ ScaledInterval scale_interval(const DecodedFloat& value) noexcept {
     const int e = normalised_exponent(value);
     const CachedPower& power = cached_power_for(e);
     const std::uint64_t high_scaled = multiply_high(high << normalise, power.significand);
-    const std::uint64_t low_scaled = multiply_high((value.mant - value.minus) << normalise, power.significand);
+    const std::uint64_t low_scaled =
+        multiply_high((value.mant - value.minus) << normalise, power.significand);
     const std::uint64_t w_scaled = multiply_high(value.mant << normalise, power.significand);
     const std::uint64_t too_high = high_scaled + 1;
-    return {too_high, too_high - (low_scaled - 1), too_high - w_scaled,
-            -(e + power.binary_exponent + 64), power.decimal_exponent};
+    return {too_high, too_high - (low_scaled - 1), too_high - w_scaled, -(e + power.binary_exponent + 64),
+            power.decimal_exponent};
 }
 
 // The number of decimal digits of n > 0 (n < 2^32).
 int decimal_length(std::uint32_t n) noexcept {
     int length = 1;
-    while (length < 10 && n >= powers_of_ten_words[std::size_t(length)]) ++length;
+    while (length < 10 && n >= powers_of_ten_words[std::size_t(length)])
+        ++length;
     return length;
 }
 
@@ -76,9 +79,9 @@ int decimal_length(std::uint32_t n) noexcept {
 // Candidates one step apart lie `ten` apart; `unit` is the uncertainty of every scaled number
 // at the current digit position.
 struct Weeding {
-    DigitString& out;         // the candidate's digits
-    std::uint64_t rest;       // too_high - candidate
-    std::uint64_t ten;        // a multiple of 2^32, so its half is exact
+    DigitString& out;    // the candidate's digits
+    std::uint64_t rest;  // too_high - candidate
+    std::uint64_t ten;   // a multiple of 2^32, so its half is exact
     std::uint64_t unit;
     std::uint64_t unsafe_width;
     std::uint64_t w_distance;  // too_high - w~; the exact w lies within one unit of it

@@ -6,7 +6,8 @@ namespace pexora::detail {
 namespace {
 
 // The zero run that tops the fraction up to `min_fraction_digits`, when it falls short.
-void pad_fraction(std::size_t fraction_digits, std::size_t min_fraction_digits, FormattedNumber& number) noexcept {
+void pad_fraction(std::size_t fraction_digits, std::size_t min_fraction_digits,
+                  FormattedNumber& number) noexcept {
     if (fraction_digits < min_fraction_digits) {
         number.push(NumberPart::zero_run(min_fraction_digits - fraction_digits));
     }
@@ -37,7 +38,8 @@ void decimal_layout(std::string_view digits, int exponent, std::size_t min_fract
     }
 }
 
-void exponent_layout(std::string_view digits, int exponent, FormattedNumber& number, MarkerCase marker) noexcept {
+void exponent_layout(std::string_view digits, int exponent, FormattedNumber& number,
+                     MarkerCase marker) noexcept {
     number.push(NumberPart::literal(digits.substr(0, 1)));
     if (digits.size() > 1) {
         number.push(NumberPart::literal("."));

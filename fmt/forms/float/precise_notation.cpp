@@ -12,7 +12,8 @@ namespace {
 
 // `digit` ("0" or "1"), then "." and `precision` zeros when there are fraction digits: zero, or
 // the power of ten that rounding carried into in scientific notation.
-void digit_with_zero_fraction(std::string_view digit, std::uint16_t precision, FormattedNumber& number) noexcept {
+void digit_with_zero_fraction(std::string_view digit, std::uint16_t precision,
+                              FormattedNumber& number) noexcept {
     number.push(NumberPart::literal(digit));
     if (precision > 0) {
         number.push(NumberPart::literal("."));

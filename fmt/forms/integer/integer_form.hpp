@@ -24,8 +24,8 @@
 #include <string_view>
 #include <type_traits>
 
-#include "pexora/fmt/core/forms.hpp"
 #include "pexora/fmt/core/formatter.hpp"
+#include "pexora/fmt/core/forms.hpp"
 #include "pexora/fmt/core/honoured_options.hpp"
 #include "pexora/fmt/core/padding.hpp"
 #include "pexora/fmt/forms/integer/decimal_digits.hpp"
@@ -36,7 +36,8 @@ namespace pexora {
 namespace detail {
 
 // `write_prefixed_integer` under a width or `+`: the number laid out by `pad_number`.
-Result write_laid_out_integer(Formatter& f, bool non_negative, std::string_view text, std::size_t prefix_length);
+Result write_laid_out_integer(Formatter& f, bool non_negative, std::string_view text,
+                              std::size_t prefix_length);
 
 // `write_integer` for a `text` made of a prefix of `prefix_length` bytes and the digits: the
 // plain form writes them in one `write_str`, a laid-out one puts zeros between the two.

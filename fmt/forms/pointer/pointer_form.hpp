@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "pexora/fmt/core/forms.hpp"
 #include "pexora/fmt/core/formatter.hpp"
+#include "pexora/fmt/core/forms.hpp"
 #include "pexora/fmt/core/honoured_options.hpp"
 
 namespace pexora {

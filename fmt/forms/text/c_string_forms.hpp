@@ -10,8 +10,8 @@
 
 #include <string_view>
 
-#include "pexora/fmt/core/forms.hpp"
 #include "pexora/fmt/core/formatter.hpp"
+#include "pexora/fmt/core/forms.hpp"
 #include "pexora/fmt/forms/text/text_debug_form.hpp"
 #include "pexora/fmt/forms/text/text_form.hpp"
 #include "pexora/fmt/forms/text/text_options.hpp"

@@ -10,9 +10,7 @@ namespace pexora {
 
 namespace detail {
 
-[[nodiscard]] constexpr bool is_control(char32_t c) noexcept {
-    return c <= 0x1F || (c >= 0x7F && c <= 0x9F);
-}
+[[nodiscard]] constexpr bool is_control(char32_t c) noexcept { return c <= 0x1F || (c >= 0x7F && c <= 0x9F); }
 
 [[nodiscard]] constexpr bool is_private_use(char32_t c) noexcept {
     return (c >= 0xE000 && c <= 0xF8FF) || (c >= 0xF0000 && c <= 0xFFFFD) || (c >= 0x100000 && c <= 0x10FFFD);
@@ -20,7 +18,8 @@ namespace detail {
 
 // The characters with a two-character backslash escape (the quote rows depend on the switches);
 // yields 0 for any other character.
-[[nodiscard]] constexpr char backslash_letter(char32_t c, bool escape_apostrophe, bool escape_double_quote) noexcept {
+[[nodiscard]] constexpr char backslash_letter(char32_t c, bool escape_apostrophe,
+                                              bool escape_double_quote) noexcept {
     switch (c) {
         case U'\0': return '0';
         case U'\t': return 't';
@@ -40,8 +39,8 @@ namespace detail {
     // Below U+00A0 every character outside printable ASCII is a control, so no set is looked up
     // for any character below U+0085, the first non-ASCII member of any of them.
     if (is_control(c) || is_private_use(c)) return true;
-    return is_white_space(c) || (escape_grapheme_extend && is_grapheme_extend(c)) || is_default_ignorable(c) ||
-           is_format(c) || is_unassigned(c);
+    return is_white_space(c) || (escape_grapheme_extend && is_grapheme_extend(c)) ||
+           is_default_ignorable(c) || is_format(c) || is_unassigned(c);
 }
 
 // The letter of the escape of `c` (see `EscapedChar`): 0 for none, 'u' for a Unicode escape.
@@ -60,9 +59,10 @@ namespace detail {
 // controls, private use, White_Space, Grapheme_Extend (when `escape_grapheme_extend`),
 // Default_Ignorable_Code_Point, format (Cf) and unassigned (Cn) characters get "\u{hex}";
 // everything else is itself. The text debug form passes true, false, true.
-[[nodiscard]] constexpr EscapedChar escape_char(char32_t c, bool escape_grapheme_extend, bool escape_apostrophe,
-                                                bool escape_double_quote) noexcept {
-    return EscapedChar{c, detail::escape_letter(c, escape_grapheme_extend, escape_apostrophe, escape_double_quote)};
+[[nodiscard]] constexpr EscapedChar escape_char(char32_t c, bool escape_grapheme_extend,
+                                                bool escape_apostrophe, bool escape_double_quote) noexcept {
+    return EscapedChar{
+        c, detail::escape_letter(c, escape_grapheme_extend, escape_apostrophe, escape_double_quote)};
 }
 
 }  // namespace pexora

@@ -47,8 +47,10 @@ private:
     constexpr void push_hex_in_braces(char32_t c) noexcept {
         push('{');
         int shift = 20;  // a code point has at most six hexadecimal digits
-        while (shift > 0 && (c >> shift) == 0) shift -= 4;
-        for (; shift >= 0; shift -= 4) push("0123456789abcdef"[(c >> shift) & 0xF]);
+        while (shift > 0 && (c >> shift) == 0)
+            shift -= 4;
+        for (; shift >= 0; shift -= 4)
+            push("0123456789abcdef"[(c >> shift) & 0xF]);
         push('}');
     }
 

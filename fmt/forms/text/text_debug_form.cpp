@@ -27,7 +27,8 @@ constexpr bool escape_double_quote = true;
 // one load per byte for the last few bytes of a text.
 constexpr auto plain_ascii = [] {
     std::array<bool, 256> plain{};
-    for (int byte = 0x20; byte <= 0x7E; ++byte) plain[std::size_t(byte)] = byte != '"' && byte != '\\';
+    for (int byte = 0x20; byte <= 0x7E; ++byte)
+        plain[std::size_t(byte)] = byte != '"' && byte != '\\';
     return plain;
 }();
 
@@ -48,25 +49,29 @@ constexpr std::size_t word_size = sizeof(std::uint64_t);
     const std::uint64_t low = word & low_bits;
     const std::uint64_t printable = low + each_byte * (0x80 - 0x20);  // low >= 0x20
     const std::uint64_t delete_char = low + each_byte;                // low == 0x7F
-    const std::uint64_t stands_for_itself = printable & nonzero(low ^ (each_byte * '"')) &
-                                            nonzero(low ^ (each_byte * '\\'));
+    const std::uint64_t stands_for_itself =
+        printable & nonzero(low ^ (each_byte * '"')) & nonzero(low ^ (each_byte * '\\'));
     return (word | delete_char | ~stands_for_itself) & high_bits;
 }
 
 // Every byte value at every place in a word of plain bytes, and after a byte needing a look.
-static_assert([] {
-    for (std::uint64_t byte = 0; byte < 256; ++byte) {
-        const bool plain = plain_ascii[byte];
-        for (int place = 0; place < 8; ++place) {
-            const int shift = 8 * place;
-            const std::uint64_t word = (each_byte * 'a' & ~(std::uint64_t(0xFF) << shift)) | byte << shift;
-            const std::uint64_t marks = bytes_needing_a_look(word);
-            if (plain ? marks != 0 : std::countr_zero(marks) / 8 != place) return false;
-            if (place > 0 && std::countr_zero(bytes_needing_a_look(word & ~std::uint64_t(0xFF))) != 7) return false;
+static_assert(
+    [] {
+        for (std::uint64_t byte = 0; byte < 256; ++byte) {
+            const bool plain = plain_ascii[byte];
+            for (int place = 0; place < 8; ++place) {
+                const int shift = 8 * place;
+                const std::uint64_t word = (each_byte * 'a' & ~(std::uint64_t(0xFF) << shift)) | byte
+                                                                                                     << shift;
+                const std::uint64_t marks = bytes_needing_a_look(word);
+                if (plain ? marks != 0 : std::countr_zero(marks) / 8 != place) return false;
+                if (place > 0 && std::countr_zero(bytes_needing_a_look(word & ~std::uint64_t(0xFF))) != 7)
+                    return false;
+            }
         }
-    }
-    return true;
-}(), "the word test finds exactly the first byte that the byte table does not pass over");
+        return true;
+    }(),
+    "the word test finds exactly the first byte that the byte table does not pass over");
 
 // Inlined into the walk, so that its constants are set up once per text rather than once per run.
 // Runs between escapes and letters of other scripts are often short, or empty, so the first
@@ -76,9 +81,11 @@ static_assert([] {
     for (; text.size() - i >= word_size; i += word_size) {
         std::uint64_t word;
         std::memcpy(&word, text.data() + i, word_size);
-        if (const std::uint64_t marks = bytes_needing_a_look(word)) return i + std::size_t(std::countr_zero(marks)) / 8;
+        if (const std::uint64_t marks = bytes_needing_a_look(word))
+            return i + std::size_t(std::countr_zero(marks)) / 8;
     }
-    while (i < text.size() && plain_ascii[static_cast<unsigned char>(text[i])]) ++i;
+    while (i < text.size() && plain_ascii[static_cast<unsigned char>(text[i])])
+        ++i;
     return i;
 }
 
@@ -92,20 +99,25 @@ struct AsciiEscape {
 constexpr auto ascii_escapes = [] {
     std::array<AsciiEscape, 128> escapes{};
     for (char32_t c = 0; c < 128; ++c) {
-        const EscapedChar escaped = escape_char(c, escape_grapheme_extend, escape_apostrophe, escape_double_quote);
+        const EscapedChar escaped =
+            escape_char(c, escape_grapheme_extend, escape_apostrophe, escape_double_quote);
         const std::string_view sequence = escaped.sequence();
-        for (std::size_t k = 0; k < sequence.size(); ++k) escapes[c].chars[k] = sequence[k];
+        for (std::size_t k = 0; k < sequence.size(); ++k)
+            escapes[c].chars[k] = sequence[k];
         escapes[c].length = std::uint8_t(sequence.size());
     }
     return escapes;
 }();
 
-static_assert([] {
-    for (int byte = 0; byte < 128; ++byte) {
-        if ((ascii_escapes[std::size_t(byte)].length != 0) == plain_ascii[std::size_t(byte)]) return false;
-    }
-    return true;
-}(), "exactly the ASCII bytes the scan stops at have an escape");
+static_assert(
+    [] {
+        for (int byte = 0; byte < 128; ++byte) {
+            if ((ascii_escapes[std::size_t(byte)].length != 0) == plain_ascii[std::size_t(byte)])
+                return false;
+        }
+        return true;
+    }(),
+    "exactly the ASCII bytes the scan stops at have an escape");
 
 [[nodiscard]] std::string_view ascii_escape(unsigned char byte) noexcept {
     return std::string_view{ascii_escapes[byte].chars.data(), ascii_escapes[byte].length};
@@ -131,7 +143,8 @@ Result walk_escaped(std::string_view text, Emit&& emit) {
             continue;
         }
         const detail::DecodedChar c = detail::decode_utf8(text, i);
-        const EscapedChar escaped = escape_char(c.value, escape_grapheme_extend, escape_apostrophe, escape_double_quote);
+        const EscapedChar escaped =
+            escape_char(c.value, escape_grapheme_extend, escape_apostrophe, escape_double_quote);
         if (escaped.is_escaped()) {
             if (!emit(run(run_start, i)) || !emit(escaped.sequence())) return FormatError{};
             run_start = i + c.length;

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "pexora/fmt/core/forms.hpp"
 #include "pexora/fmt/core/formatter.hpp"
+#include "pexora/fmt/core/forms.hpp"
 #include "pexora/fmt/forms/text/text_options.hpp"
 
 namespace pexora {

@@ -22,7 +22,8 @@ struct DecodedChar {
     if (lead < 0xC0) length = 1;  // ASCII, or a stray continuation byte
     if (length > text.size() - i) length = text.size() - i;
     char32_t value = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) value = (value << 6) | (byte(i + k) & 0x3F);
+    for (std::size_t k = 1; k < length; ++k)
+        value = (value << 6) | (byte(i + k) & 0x3F);
     return DecodedChar{value, length};
 }
 
