@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "pexora/fmt/core/utf8.hpp"
+
 namespace pexora {
 
 namespace {
@@ -28,24 +30,42 @@ std::size_t whole_utf8_length(std::string_view bytes) noexcept {
     return bytes.size();
 }
 
-Result FixedBufferSink::write_str(std::string_view text) {
-    if (truncated_) return FormatError{};
+std::size_t FixedBufferSink::whole_length_when_full(std::string_view text) const noexcept {
+    // The full buffer would hold the kept bytes and then the first `room` bytes of `text`;
+    // `whole_utf8_length` looks at its last three bytes only, which may begin in the kept bytes.
+    constexpr std::size_t looked_at = max_utf8_length - 1;
     const std::size_t room = buffer_.size() - size_;
-    if (text.size() <= room) {
+    const std::size_t from_text = std::min(room, looked_at);
+    const std::size_t from_kept = std::min(size_, looked_at - from_text);
+    char tail[looked_at];
+    std::copy_n(buffer_.data() + size_ - from_kept, from_kept, tail);
+    std::copy_n(text.data() + room - from_text, from_text, tail + from_kept);
+    const std::size_t tail_size = from_kept + from_text;
+    return buffer_.size() - tail_size + whole_utf8_length(std::string_view{tail, tail_size});
+}
+
+Result FixedBufferSink::write_str(std::string_view text) {
+    needed_ += text.size();
+    if (truncated_) return success;
+    if (text.size() <= buffer_.size() - size_) {
         std::copy(text.begin(), text.end(), buffer_.data() + size_);
         size_ += text.size();
         return success;
     }
-    std::copy_n(text.begin(), room, buffer_.data() + size_);
-    size_ = whole_utf8_length(std::string_view{buffer_.data(), buffer_.size()});
+    // Only the bytes that end at a whole character are copied: nothing past the size is touched.
+    const std::size_t whole = whole_length_when_full(text);
+    if (whole > size_) std::copy_n(text.data(), whole - size_, buffer_.data() + size_);
+    size_ = whole;
     truncated_ = true;
-    return FormatError{};
+    return success;
 }
 
 FormatToResult format_to(std::span<char> buffer, const Arguments& message) {
     FixedBufferSink sink{buffer};
     const Result rendered = write(sink, message);
-    return FormatToResult{sink.size(), sink.truncated(), rendered};
+    const bool failed = rendered.is_error() || sink.truncated();
+    return FormatToResult{sink.size(), sink.truncated(), failed ? Result{FormatError{}} : success,
+                          sink.needed()};
 }
 
 }  // namespace pexora

@@ -1,7 +1,8 @@
 #pragma once
 
 // Formatting into a caller's fixed buffer: `format_to`. Nothing allocates; a text longer than
-// the buffer is cut, never inside a UTF-8 sequence, and the result says so.
+// the buffer is cut, never inside a UTF-8 sequence, and the result says so and how long the
+// whole text is, so that a caller can size a buffer for it without rendering twice.
 
 #include <cstddef>
 #include <span>
@@ -14,13 +15,16 @@
 namespace pexora {
 
 // What `format_to` did. The buffer holds `size` bytes of valid UTF-8 from its start (no NUL is
-// added). `result` is success only when the whole text was written; it is `FormatError` when the
-// text was cut (`truncated`) or when a rendering operation failed on its own (the buffer then
-// holds the text written before the failure).
+// added) and not one byte past them is touched. `needed` is the length of the whole text (`size`
+// unless it was cut): a cut text is still rendered to its end, counted but not kept. `result`
+// is success only when the whole text was written; it is `FormatError` when the text was cut
+// (`truncated`) or when a rendering operation failed on its own (the buffer then holds the text
+// written before the failure, and `needed` counts that text only).
 struct FormatToResult {
     std::size_t size = 0;
     bool truncated = false;
     Result result;
+    std::size_t needed = 0;
 };
 
 // The length of the longest start of `bytes` that does not end inside a UTF-8 sequence: `bytes`
@@ -28,8 +32,9 @@ struct FormatToResult {
 [[nodiscard]] std::size_t whole_utf8_length(std::string_view bytes) noexcept;
 
 // A sink over a fixed buffer. Once a text does not fit, as much of it goes in as fits without
-// splitting a UTF-8 sequence, the sink marks itself truncated and fails, which ends the
-// rendering; every later call fails too.
+// splitting a UTF-8 sequence and the sink marks itself truncated; from then on it keeps nothing
+// and only counts. It never fails, so a rendering always runs to its end (or to the failure of
+// a rendering operation of its own).
 class FixedBufferSink final : public TextSink {
 public:
     explicit FixedBufferSink(std::span<char> buffer) noexcept : buffer_{buffer} {}
@@ -37,12 +42,18 @@ public:
     Result write_str(std::string_view text) override;
 
     [[nodiscard]] std::size_t size() const noexcept { return size_; }
+    [[nodiscard]] std::size_t needed() const noexcept { return needed_; }
     [[nodiscard]] bool truncated() const noexcept { return truncated_; }
     [[nodiscard]] std::string_view text() const noexcept { return {buffer_.data(), size_}; }
 
 private:
+    // The size the buffer keeps once `text`, which does not fit, has filled it: the buffer's
+    // size less the start of a sequence cut at its end (which may have begun in an earlier text).
+    [[nodiscard]] std::size_t whole_length_when_full(std::string_view text) const noexcept;
+
     std::span<char> buffer_;
     std::size_t size_ = 0;
+    std::size_t needed_ = 0;
     bool truncated_ = false;
 };
 

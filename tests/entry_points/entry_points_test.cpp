@@ -20,7 +20,7 @@ using namespace pexora::literals;
 // A value whose display form fails on its own, after writing "half".
 struct Broken {};
 
-// Counts how often it is rendered, to show that a cut text stops the rendering.
+// Counts how often it is rendered, to show that a cut text is still rendered to its end.
 struct Counted {
     mutable int renderings = 0;
 };
@@ -134,7 +134,39 @@ TEST(FormatTo, CutsAtWholeUtf8Sequences) {
         EXPECT_EQ(std::string_view(buffer.data(), r.size), row.expected) << "row at line " << row.line;
         EXPECT_EQ(r.truncated, !fits) << "row at line " << row.line;
         EXPECT_EQ(r.result.is_error(), !fits) << "row at line " << row.line;
-        EXPECT_EQ(std::string_view(buffer.data() + row.capacity, 4), "####") << "row at line " << row.line;
+        EXPECT_EQ(r.needed, row.text.size()) << "row at line " << row.line;
+        // Not a byte past the size is written, inside the buffer or beyond it.
+        EXPECT_EQ(std::string_view(buffer.data() + r.size, row.capacity + 4 - r.size),
+                  std::string(row.capacity + 4 - r.size, '#'))
+            << "row at line " << row.line;
+    }
+}
+
+TEST(FormatTo, LeavesTheBytesOfACutCharacterUnwritten) {
+    // The arrow's three bytes would start at index 6 of a 7-byte buffer.
+    std::array<char, 7> buffer;
+    buffer.fill('#');
+    const FormatToResult r = format_to(buffer, "{} \u2192 {}"_fmt, 12345, 6);
+    EXPECT_EQ(std::string_view(buffer.data(), buffer.size()), "12345 #");
+    EXPECT_EQ(r.size, 6u);
+    EXPECT_EQ(r.needed, std::string_view{"12345 \u2192 6"}.size());
+    EXPECT_TRUE(r.truncated);
+}
+
+TEST(FormatTo, MeasureThenAllocateRendersOnce) {
+    // A first rendering into a small area gives the whole length; a text that fitted is done.
+    const Counted value;
+    for (const std::size_t capacity :
+         {std::size_t{0}, std::size_t{3}, std::size_t{9}, std::size_t{10}, std::size_t{64}}) {
+        value.renderings = 0;
+        std::vector<char> area(capacity, '#');
+        const FormatToResult first = format_to(area, "{}-{}-{}-{}|"_fmt, value, value, value, value);
+        EXPECT_EQ(first.needed, 12u) << capacity;
+        EXPECT_EQ(value.renderings, 4) << capacity;
+        EXPECT_EQ(first.truncated, capacity < 12) << capacity;
+        EXPECT_EQ(std::string_view(area.data(), first.size),
+                  std::string_view{"xy-xy-xy-xy|"}.substr(0, std::min(capacity, std::size_t{12})))
+            << capacity;
     }
 }
 
@@ -153,17 +185,19 @@ TEST(FormatTo, CutsSequencesSplitAcrossWrites) {
     }
 }
 
-TEST(FormatTo, StopsRenderingOnceCut) {
+TEST(FormatTo, KeepsCountingOnceCut) {
     const Counted first, second;
     std::array<char, 3> buffer{};
     const FormatToResult r = format_to(buffer, "{}{}"_fmt, first, second);
     EXPECT_TRUE(r.truncated);
     EXPECT_EQ(std::string_view(buffer.data(), r.size), "xyx");
+    EXPECT_EQ(r.needed, 4u);
     EXPECT_EQ(first.renderings, 1);
     EXPECT_EQ(second.renderings, 1);
     const Counted third;
     const FormatToResult again = format_to(buffer, "{}{}{}"_fmt, first, second, third);
-    EXPECT_EQ(third.renderings, 0);
+    EXPECT_EQ(third.renderings, 1);
+    EXPECT_EQ(again.needed, 6u);
     EXPECT_TRUE(again.truncated);
 }
 
@@ -173,6 +207,7 @@ TEST(FormatTo, AFailingFormIsNotACut) {
     EXPECT_FALSE(r.truncated);
     EXPECT_TRUE(r.result.is_error());
     EXPECT_EQ(std::string_view(buffer.data(), r.size), "ahalf");
+    EXPECT_EQ(r.needed, r.size);
 }
 
 TEST(FormatTo, ExactFitIsNotACut) {
