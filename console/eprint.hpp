@@ -31,7 +31,7 @@ void eprint(const Arguments& message);
 // `eprint(format_args(format, values...))`: the format string is checked while compiling.
 template <FixedString S, class... Ts>
 void eprint(FormatString<S> format, const Ts&... values) {
-    eprint(format_args(format, values...).message());
+    eprint(format_args(format, values...));
 }
 
 }  // namespace pexora

@@ -17,7 +17,7 @@ void print(const Arguments& message);
 // `print(format_args(format, values...))`: the format string is checked while compiling.
 template <FixedString S, class... Ts>
 void print(FormatString<S> format, const Ts&... values) {
-    print(format_args(format, values...).message());
+    print(format_args(format, values...));
 }
 
 }  // namespace pexora

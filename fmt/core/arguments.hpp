@@ -55,8 +55,16 @@ private:
     Kind kind_ = Kind::literal;
 };
 
+// A message is a view: it is passed by reference and never copied, so that no copy can outlive
+// the argument list it points into. A message bound by `format_args` is a temporary that owns its
+// argument list (see format_string.hpp); the one way to keep it is to keep that whole object
+// (`const auto m = format_args(...)` or `const Arguments& m = format_args(...)`, which extends
+// its life), never a sliced copy.
 class Arguments {
 public:
+    Arguments(const Arguments&) = delete;
+    Arguments& operator=(const Arguments&) = delete;
+
     // A template message. Every position the template refers to should lie within `args`;
     // one that does not makes the rendering yield `FormatError` rather than read out of bounds.
     // (Spelled `new_` because `new` is a C++ keyword.)
@@ -75,11 +83,12 @@ public:
     [[nodiscard]] constexpr std::span<const Piece> pieces() const noexcept { return pieces_; }
     [[nodiscard]] constexpr std::span<const Argument> args() const noexcept { return args_; }
 
-private:
+protected:
     constexpr Arguments(std::span<const Piece> pieces, std::span<const Argument> args,
                         std::string_view literal, bool literal_only) noexcept
         : pieces_{pieces}, args_{args}, literal_{literal}, literal_only_{literal_only} {}
 
+private:
     std::span<const Piece> pieces_;
     std::span<const Argument> args_;
     std::string_view literal_;

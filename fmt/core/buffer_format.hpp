@@ -62,7 +62,7 @@ private:
 
 template <FixedString S, class... Ts>
 [[nodiscard]] FormatToResult format_to(std::span<char> buffer, FormatString<S> format, const Ts&... values) {
-    return format_to(buffer, format_args(format, values...).message());
+    return format_to(buffer, format_args(format, values...));
 }
 
 }  // namespace pexora

@@ -34,7 +34,7 @@ private:
 
 template <FixedString S, class... Ts>
 [[nodiscard]] std::size_t formatted_size(FormatString<S> format, const Ts&... values) {
-    return formatted_size(format_args(format, values...).message());
+    return formatted_size(format_args(format, values...));
 }
 
 }  // namespace pexora

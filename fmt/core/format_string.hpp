@@ -351,23 +351,29 @@ constexpr auto bind_in_placeholder_order(const Values& values, std::index_sequen
         bind_argument<specs[I].form>(std::get<specs[I].argument>(values))...};
 }
 
+template <std::size_t N>
+struct ArgumentList {
+    std::array<Argument, N> list;
+};
+
 }  // namespace detail
 
-// A message compiled from a format string, holding its bound argument list. It borrows the
-// values it was made from: use it within the full expression that made it, as in
-// `print(format_args("{}\n"_fmt, x))` or `write(sink, format_args(...))`.
+// A message compiled from a format string, holding its bound argument list. It is the message
+// itself (an `Arguments` over its own list), so it passes wherever a message is taken, as in
+// `print(format_args("{}\n"_fmt, x))` or `write(sink, format_args(...))`. It borrows the values
+// it was made from. It cannot be copied, and no `Arguments` can be copied out of it, so a message
+// kept past the full expression that made it does not compile: it is kept whole or not at all.
 template <FixedString S, std::size_t N>
-class BoundMessage {
+class BoundMessage final : private detail::ArgumentList<N>, public Arguments {
 public:
-    constexpr explicit BoundMessage(const std::array<Argument, N>& args) noexcept : args_{args} {}
+    // The list is a base ahead of `Arguments`, so it exists before the view over it is made.
+    constexpr explicit BoundMessage(const std::array<Argument, N>& args) noexcept
+        : detail::ArgumentList<N>{args}, Arguments{detail::template_pieces<S>, this->list, {}, false} {}
+    BoundMessage(const BoundMessage&) = delete;
+    BoundMessage& operator=(const BoundMessage&) = delete;
 
-    [[nodiscard]] constexpr Arguments message() const noexcept {
-        return Arguments::new_(detail::template_pieces<S>, args_);
-    }
-    constexpr operator Arguments() const noexcept { return message(); }
-
-private:
-    std::array<Argument, N> args_;
+    [[nodiscard]] constexpr const Arguments& message() const& noexcept { return *this; }
+    const Arguments& message() const&& = delete;
 };
 
 // Binds `values` to the compiled format string. Every mistake is a compile error that says which.

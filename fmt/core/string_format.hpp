@@ -24,7 +24,7 @@ inline constexpr std::size_t format_stack_area = 256;
 
 template <FixedString S, class... Ts>
 [[nodiscard]] std::string format(FormatString<S> format_string, const Ts&... values) {
-    return format(format_args(format_string, values...).message());
+    return format(format_args(format_string, values...));
 }
 
 }  // namespace pexora

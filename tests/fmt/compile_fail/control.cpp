@@ -70,3 +70,12 @@ pexora::Result text_control(pexora::TextSink& sink) {
     return write(sink, pexora::format_args("{0:>8.2?} {1:\u2192^9?} {2:.3?} {3:<7?} {4:*>6.1} {4:?}\n"_fmt, view,
                                            owned, c_text, mutable_text, "array"));
 }
+
+// A bound message kept whole, or through a reference that extends its life, renders later.
+pexora::Result kept_message_control(pexora::TextSink& sink) {
+    const int x = 1;
+    const auto kept = pexora::format_args("{}\n"_fmt, x);
+    const pexora::Arguments& extended = pexora::format_args("{}\n"_fmt, x);
+    if (!write(sink, kept)) return pexora::FormatError{};
+    return write(sink, extended);
+}
