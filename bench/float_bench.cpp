@@ -66,7 +66,7 @@ void BM_pexora(benchmark::State& state, Family family) {
             benchmark::DoNotOptimize(Form<double>::fmt(v, f));
         sink.clear();
     }
-    state.SetItemsProcessed(std::int64_t(state.iterations() * values.size()));
+    state.SetItemsProcessed(state.iterations() * std::int64_t(values.size()));
 }
 
 void BM_to_chars(benchmark::State& state, Family family) {
@@ -76,7 +76,7 @@ void BM_to_chars(benchmark::State& state, Family family) {
         for (double v : values)
             benchmark::DoNotOptimize(std::to_chars(buffer, buffer + sizeof buffer, v));
     }
-    state.SetItemsProcessed(std::int64_t(state.iterations() * values.size()));
+    state.SetItemsProcessed(state.iterations() * std::int64_t(values.size()));
 }
 
 void BM_to_chars_scientific(benchmark::State& state, Family family) {
@@ -88,7 +88,7 @@ void BM_to_chars_scientific(benchmark::State& state, Family family) {
                 std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::scientific));
         }
     }
-    state.SetItemsProcessed(std::int64_t(state.iterations() * values.size()));
+    state.SetItemsProcessed(state.iterations() * std::int64_t(values.size()));
 }
 
 // The digit methods alone; the fast one reports the share of values it declines.
@@ -104,7 +104,7 @@ void BM_grisu3(benchmark::State& state, Family family) {
             benchmark::DoNotOptimize(digits);
         }
     }
-    state.SetItemsProcessed(std::int64_t(state.iterations() * values.size()));
+    state.SetItemsProcessed(state.iterations() * std::int64_t(values.size()));
     state.counters["declined_percent"] = 100.0 * double(declined) / double(values.size());
 }
 
@@ -115,7 +115,7 @@ void BM_shortest_digits(benchmark::State& state, Family family) {
         for (double v : values)
             benchmark::DoNotOptimize(pexora::detail::shortest_digits(pexora::detail::decode(v)));
     }
-    state.SetItemsProcessed(std::int64_t(state.iterations() * values.size()));
+    state.SetItemsProcessed(state.iterations() * std::int64_t(values.size()));
 }
 
 void BM_dragon4(benchmark::State& state, Family family) {
@@ -124,7 +124,7 @@ void BM_dragon4(benchmark::State& state, Family family) {
         for (double v : values)
             benchmark::DoNotOptimize(pexora::detail::dragon4_shortest(pexora::detail::decode(v)));
     }
-    state.SetItemsProcessed(std::int64_t(state.iterations() * values.size()));
+    state.SetItemsProcessed(state.iterations() * std::int64_t(values.size()));
 }
 
 // The decline rate over a million random bit patterns, a steadier figure than 4096 values give.

@@ -54,7 +54,7 @@ void run_precision(benchmark::State& state, std::vector<double> (*family)()) {
         for (double v : values)
             benchmark::DoNotOptimize(Form<double>::fmt(v, f));
     }
-    state.SetItemsProcessed(std::int64_t(state.iterations() * values.size()));
+    state.SetItemsProcessed(state.iterations() * std::int64_t(values.size()));
 }
 
 void BM_fixed(benchmark::State& state, std::vector<double> (*family)()) {
@@ -72,7 +72,7 @@ void BM_snprintf(benchmark::State& state, std::vector<double> (*family)(), const
         for (double v : values)
             benchmark::DoNotOptimize(std::snprintf(buffer, sizeof buffer, format, precision, v));
     }
-    state.SetItemsProcessed(std::int64_t(state.iterations() * values.size()));
+    state.SetItemsProcessed(state.iterations() * std::int64_t(values.size()));
 }
 
 std::vector<float> random_floats() {
@@ -93,7 +93,7 @@ void BM_float_exponent_form(benchmark::State& state) {
         for (float v : values)
             benchmark::DoNotOptimize(pexora::Exponent<float>::fmt(v, f));
     }
-    state.SetItemsProcessed(std::int64_t(state.iterations() * values.size()));
+    state.SetItemsProcessed(state.iterations() * std::int64_t(values.size()));
 }
 
 void BM_float_to_chars(benchmark::State& state) {
@@ -105,7 +105,7 @@ void BM_float_to_chars(benchmark::State& state) {
                 std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::scientific));
         }
     }
-    state.SetItemsProcessed(std::int64_t(state.iterations() * values.size()));
+    state.SetItemsProcessed(state.iterations() * std::int64_t(values.size()));
 }
 
 // Over a million random binary32 bit patterns.

@@ -27,7 +27,7 @@ std::uint64_t write_calls_now() noexcept {
     if (at == std::string_view::npos) return 0;
     std::uint64_t count = 0;
     for (std::size_t i = at + 7; i < io.size() && io[i] >= '0' && io[i] <= '9'; ++i)
-        count = count * 10 + (io[i] - '0');
+        count = count * 10 + std::uint64_t(io[i] - '0');
     return count;
 }
 

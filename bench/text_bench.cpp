@@ -29,7 +29,7 @@ void run_escape_char(benchmark::State& state, const std::vector<char32_t>& chars
         for (const char32_t c : chars)
             benchmark::DoNotOptimize(pexora::escape_char(c, true, false, true).is_escaped());
     }
-    state.SetItemsProcessed(std::int64_t(state.iterations() * chars.size()));
+    state.SetItemsProcessed(state.iterations() * std::int64_t(chars.size()));
 }
 
 const bool registered = [] {

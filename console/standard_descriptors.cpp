@@ -38,13 +38,13 @@ bool closed_by_poll(ClosedSet& closed) noexcept {
         std::abort();
     }
     for (int i = 0; i < standard_count; ++i)
-        closed[i] = (fds[i].revents & POLLNVAL) != 0;
+        closed[std::size_t(i)] = (fds[i].revents & POLLNVAL) != 0;
     return true;
 }
 
 void closed_by_fcntl(ClosedSet& closed) noexcept {
     for (int i = 0; i < standard_count; ++i)
-        closed[i] = ::fcntl(i, F_GETFD) == -1 && errno == EBADF;
+        closed[std::size_t(i)] = ::fcntl(i, F_GETFD) == -1 && errno == EBADF;
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ void reopen_closed_standard_descriptors() noexcept {
     if (!closed_by_poll(closed)) closed_by_fcntl(closed);
     NullSource null;
     for (int descriptor = 0; descriptor < standard_count; ++descriptor) {
-        if (closed[descriptor]) null.fill();
+        if (closed[std::size_t(descriptor)]) null.fill();
     }
 }
 

@@ -77,7 +77,7 @@ namespace detail {
 [[nodiscard]] constexpr std::size_t scalar_count(std::string_view text) noexcept {
     std::size_t count = 0;
     for (const char byte : text)
-        count += is_utf8_continuation(byte) ? 0 : 1;
+        count += is_utf8_continuation(byte) ? 0U : 1U;
     return count;
 }
 

@@ -81,7 +81,7 @@ inline bool is_exact_tie(const detail::DecodedFloat& v, const detail::DigitStrin
     BigInteger midpoint{2 * digits_value(upper.view()) - 1};
     // Move each power to the side where its exponent is non-negative.
     if (v.exp >= 0)
-        value.shift_left(unsigned(v.exp));
+        value.shift_left(std::size_t(v.exp));
     else
         midpoint.shift_left(unsigned(-v.exp));
     if (decimal_shift >= 0)

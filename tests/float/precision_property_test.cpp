@@ -134,7 +134,7 @@ TEST(FloatPrecisionProperty, FastFixedMethodAgreesWithDragon4) {
         const int p = int(rng() % 24);
         const detail::DecodedFloat d = detail::decode(v);
         detail::ScaledIntegerDigits digits;
-        accepted += detail::fixed_integer_digits(d.mant, d.exp, std::uint16_t(p), digits) ? 1 : 0;
+        accepted += detail::fixed_integer_digits(d.mant, d.exp, std::uint16_t(p), digits) ? 1U : 0U;
         const std::string fast = render_fixed(v, p, false), exact = render_fixed(v, p, true);
         if (fast == exact) continue;
         ++failures;

@@ -50,7 +50,7 @@ TEST(EightDigitBlocks, ValuesJustBelowAndAtEveryPowerStep) {
     EXPECT_EQ(digits_of(99000099, out), "99000099");
     std::mt19937 rng{20261222};
     for (int i = 0; i < 200000; ++i) {
-        const std::uint32_t block = rng() % 100000000;
+        const auto block = std::uint32_t(rng() % 100000000);
         char expected[9];
         std::snprintf(expected, sizeof expected, "%08u", unsigned(block));
         ASSERT_EQ(digits_of(block, out), std::string_view(expected, 8)) << "seed 20261222, draw " << i;

@@ -51,8 +51,8 @@ TEST_P(CorpusReplay, EveryInputPassesTheChecks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FuzzTargets, CorpusReplay, ::testing::ValuesIn(targets),
-                         [](const ::testing::TestParamInfo<Target>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<Target>& param_info) {
+                             return std::string(param_info.param.name);
                          });
 
 }  // namespace

@@ -48,7 +48,7 @@ static_assert(48828125ull > (1ull << 25) && 48828125ull < (1ull << 26) && (48828
               "5^11 is the only power of five in binary32's range of 2S + 1, and its S is even");
 
 int estimate_exponent(const DecodedFloat& value) noexcept {
-    const int bits = std::bit_width(value.mant + value.plus) + value.exp;
+    const int bits = static_cast<int>(std::bit_width(value.mant + value.plus)) + value.exp;
     return floor_log10_pow2(bits - 1) + 1;
 }
 
@@ -61,7 +61,7 @@ ScaledValue scale_value(const DecodedFloat& value, int k) noexcept {
                    symmetric,
                    k};
     if (value.exp >= 0) {
-        sv.for_each_scaled([&](BigInteger& n) { n.shift_left(unsigned(value.exp)); });
+        sv.for_each_scaled([&](BigInteger& n) { n.shift_left(std::size_t(value.exp)); });
     } else {
         sv.scale.shift_left(unsigned(-value.exp));
     }

@@ -18,7 +18,7 @@ static_assert(power_of_ten(max_fast_fixed_precision) == 10'000'000'000'000'000'0
 
 constexpr int bit_width(u128 n) noexcept {
     const auto high = std::uint64_t(n >> 64);
-    return high != 0 ? 64 + std::bit_width(high) : std::bit_width(std::uint64_t(n));
+    return static_cast<int>(high != 0 ? 64 + std::bit_width(high) : std::bit_width(std::uint64_t(n)));
 }
 
 // n / 2^shift rounded to nearest, ties to even; needs 0 < shift < 128.
