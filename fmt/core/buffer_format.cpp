@@ -45,18 +45,23 @@ std::size_t FixedBufferSink::whole_length_when_full(std::string_view text) const
 }
 
 Result FixedBufferSink::write_str(std::string_view text) {
-    needed_ += text.size();
-    if (truncated_) return success;
-    if (text.size() <= buffer_.size() - size_) {
-        std::copy(text.begin(), text.end(), buffer_.data() + size_);
-        size_ += text.size();
+    if (truncated_) {
+        needed_ += text.size();
+        return success;
+    }
+    if (text.size() <= window_room()) {
+        std::copy(text.begin(), text.end(), window_next());
+        commit(text.size());
         return success;
     }
     // Only the bytes that end at a whole character are copied: nothing past the size is touched.
+    size_ = filled();
+    needed_ = size_ + text.size();
     const std::size_t whole = whole_length_when_full(text);
     if (whole > size_) std::copy_n(text.data(), whole - size_, buffer_.data() + size_);
     size_ = whole;
     truncated_ = true;
+    set_window(nullptr, nullptr);
     return success;
 }
 

@@ -31,29 +31,40 @@ struct FormatToResult {
 // itself unless its last sequence lacks continuation bytes, which are then cut with their lead.
 [[nodiscard]] std::size_t whole_utf8_length(std::string_view bytes) noexcept;
 
-// A sink over a fixed buffer. Once a text does not fit, as much of it goes in as fits without
-// splitting a UTF-8 sequence and the sink marks itself truncated; from then on it keeps nothing
-// and only counts. It never fails, so a rendering always runs to its end (or to the failure of
-// a rendering operation of its own).
+// A sink over a fixed buffer. Its free space is the sink's window, so the core copies pieces
+// straight into the buffer; `write_str` is called for a piece that does not fit (or by a
+// caller directly). Once a text does not fit, as much of it goes in as fits without splitting
+// a UTF-8 sequence, the sink marks itself truncated and withdraws its window; from then on it
+// keeps nothing and only counts. It never fails, so a rendering always runs to its end (or to
+// the failure of a rendering operation of its own).
 class FixedBufferSink final : public TextSink {
 public:
-    explicit FixedBufferSink(std::span<char> buffer) noexcept : buffer_{buffer} {}
+    explicit FixedBufferSink(std::span<char> buffer) noexcept : buffer_{buffer} {
+        set_window(buffer.data(), buffer.data() + buffer.size());
+    }
+    // The window points into the buffer at this sink's fill level; a copy would share it.
+    FixedBufferSink(const FixedBufferSink&) = delete;
+    FixedBufferSink& operator=(const FixedBufferSink&) = delete;
 
     Result write_str(std::string_view text) override;
 
-    [[nodiscard]] std::size_t size() const noexcept { return size_; }
-    [[nodiscard]] std::size_t needed() const noexcept { return needed_; }
+    [[nodiscard]] std::size_t size() const noexcept { return truncated_ ? size_ : filled(); }
+    [[nodiscard]] std::size_t needed() const noexcept { return truncated_ ? needed_ : filled(); }
     [[nodiscard]] bool truncated() const noexcept { return truncated_; }
-    [[nodiscard]] std::string_view text() const noexcept { return {buffer_.data(), size_}; }
+    [[nodiscard]] std::string_view text() const noexcept { return {buffer_.data(), size()}; }
 
 private:
     // The size the buffer keeps once `text`, which does not fit, has filled it: the buffer's
     // size less the start of a sequence cut at its end (which may have begun in an earlier text).
     [[nodiscard]] std::size_t whole_length_when_full(std::string_view text) const noexcept;
 
+    [[nodiscard]] std::size_t filled() const noexcept {
+        return static_cast<std::size_t>(window_next() - buffer_.data());
+    }
+
     std::span<char> buffer_;
-    std::size_t size_ = 0;
-    std::size_t needed_ = 0;
+    std::size_t size_ = 0;    // once truncated, when the window is gone: the bytes kept
+    std::size_t needed_ = 0;  // and the bytes counted
     bool truncated_ = false;
 };
 

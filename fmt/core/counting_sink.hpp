@@ -11,17 +11,37 @@
 
 namespace pexora {
 
-// A sink that keeps nothing but the number of bytes it was given. It never fails.
+// A sink that keeps nothing but the number of bytes it was given. It never fails. Its window is
+// a small scratch area that pieces are copied into and forgotten: the count is what
+// `write_str` saw plus the scratch area's fill level, and a call of `write_str` empties it.
 class CountingSink final : public TextSink {
 public:
+    CountingSink() noexcept { open_scratch(); }
+    CountingSink(const CountingSink& other) noexcept : TextSink{}, count_{other.count()} { open_scratch(); }
+    CountingSink& operator=(const CountingSink& other) noexcept {
+        count_ = other.count();
+        open_scratch();
+        return *this;
+    }
+    ~CountingSink() = default;
+
     Result write_str(std::string_view text) override {
-        count_ += text.size();
+        count_ = count() + text.size();
+        open_scratch();
         return success;
     }
-    [[nodiscard]] std::size_t count() const noexcept { return count_; }
+    [[nodiscard]] std::size_t count() const noexcept {
+        return count_ + static_cast<std::size_t>(window_next() - scratch_);
+    }
 
 private:
+    // Large enough that typical pieces go in; the size only decides how often `write_str` runs.
+    static constexpr std::size_t scratch_size = 64;
+
+    void open_scratch() noexcept { set_window(scratch_, scratch_ + scratch_size); }
+
     std::size_t count_ = 0;
+    char scratch_[scratch_size];
 };
 
 // The number of bytes `message` renders to. Should a rendering operation fail on its own, the

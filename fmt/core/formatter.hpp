@@ -9,6 +9,7 @@
 #include "pexora/fmt/core/arguments.hpp"
 #include "pexora/fmt/core/formatting_options.hpp"
 #include "pexora/fmt/core/text_sink.hpp"
+#include "pexora/fmt/core/utf8.hpp"
 
 namespace pexora {
 
@@ -17,11 +18,19 @@ public:
     constexpr explicit Formatter(TextSink& buf, FormattingOptions options = {}) noexcept
         : options_{options}, buf_{&buf} {}
 
-    // One `write_str` call on the sink; the options play no part.
-    Result write_str(std::string_view text) { return buf_->write_str(text); }
+    // Appends a text to the sink (`TextSink::append`: into its window, or one `write_str`
+    // call); the options play no part.
+    Result write_str(std::string_view text) { return buf_->append(text); }
 
-    // One `write_char` call on the sink.
-    Result write_char(char32_t c) { return buf_->write_char(c); }
+    // Appends one character: encoded into the sink's window when it has room, otherwise one
+    // `write_char` call on the sink.
+    Result write_char(char32_t c) {
+        if (max_utf8_length < buf_->window_room()) {
+            buf_->commit(encode_utf8(c, buf_->window_next()));
+            return success;
+        }
+        return buf_->write_char(c);
+    }
 
     // Renders a nested message into the sink. Its placeholders use their own options; this
     // formatter's options are neither used nor changed.

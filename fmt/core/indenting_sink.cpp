@@ -6,7 +6,7 @@ namespace pexora {
 Result IndentingSink::indent_unless_empty_line(bool line_feed_alone) {
     if (!at_line_start_ || line_feed_alone) return success;
     at_line_start_ = false;
-    return inner_->write_str(pretty_indent);
+    return inner_->append(pretty_indent);
 }
 
 Result IndentingSink::write_str(std::string_view text) {
@@ -14,7 +14,7 @@ Result IndentingSink::write_str(std::string_view text) {
         const std::size_t line_feed = text.find('\n');
         const std::string_view piece =
             text.substr(0, line_feed == std::string_view::npos ? text.size() : line_feed + 1);
-        if (!indent_unless_empty_line(piece == "\n") || !inner_->write_str(piece)) return FormatError{};
+        if (!indent_unless_empty_line(piece == "\n") || !inner_->append(piece)) return FormatError{};
         at_line_start_ = line_feed != std::string_view::npos;
         text.remove_prefix(piece.size());
     }

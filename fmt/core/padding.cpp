@@ -17,10 +17,9 @@ static_assert(zero_run.size() == 64);
 }  // namespace
 
 Result Formatter::pad(std::string_view text) {
-    if (!options_.width() && !options_.precision()) return buf_->write_str(text);
+    if (!options_.width() && !options_.precision()) return buf_->append(text);
     if (const auto precision = options_.precision()) text = detail::scalar_prefix(text, *precision);
-    return pad_around(*this, detail::scalar_count(text), Alignment::left,
-                      [&] { return buf_->write_str(text); });
+    return pad_around(*this, detail::scalar_count(text), Alignment::left, [&] { return buf_->append(text); });
 }
 
 Result Formatter::write_fill(std::size_t count) {
@@ -35,7 +34,7 @@ Result Formatter::write_fill(std::size_t count) {
 
     while (count > 0) {
         const std::size_t now = std::min(count, chunk);
-        if (!buf_->write_str(std::string_view{run, now * width})) return FormatError{};
+        if (!buf_->append(std::string_view{run, now * width})) return FormatError{};
         count -= now;
     }
     return success;

@@ -15,7 +15,8 @@ inline constexpr std::size_t max_utf8_length = 4;
 // Encodes `c` into `out` and yields the number of bytes used (1 to 4). A value that is not a
 // Unicode scalar value (a surrogate, or above U+10FFFF) is encoded as U+FFFD, so that a sink
 // never receives invalid UTF-8 from a character.
-[[nodiscard]] constexpr std::size_t encode_utf8(char32_t c, char (&out)[max_utf8_length]) noexcept {
+// `out` must have room for `max_utf8_length` bytes.
+[[nodiscard]] constexpr std::size_t encode_utf8(char32_t c, char* out) noexcept {
     if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) c = 0xFFFD;
     if (c < 0x80) {
         out[0] = char(c);

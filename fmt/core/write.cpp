@@ -9,13 +9,13 @@
 namespace pexora {
 
 Result write(TextSink& sink, const Arguments& message) {
-    if (message.is_literal_only()) return sink.write_str(message.literal());
+    if (message.is_literal_only()) return sink.append(message.literal());
 
     Formatter formatter{sink};
     std::size_t next_position = 0;
     for (const Piece& piece : message.pieces()) {
         if (piece.is_literal()) {
-            if (!sink.write_str(piece.text())) return FormatError{};
+            if (!sink.append(piece.text())) return FormatError{};
             continue;
         }
         const std::size_t position = piece.states_position() ? piece.position() : next_position;

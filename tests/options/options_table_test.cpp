@@ -19,7 +19,7 @@
 
 #include "pexora/fmt/fmt.hpp"
 #include "tests/options/options_fixtures.hpp"
-#include "tests/support/recording_sink.hpp"
+#include "tests/support/every_sink.hpp"
 
 namespace pexora {
 namespace {
@@ -29,7 +29,7 @@ using namespace pexora::option_tests;
 
 template <FixedString S, class... Ts>
 std::string show(FormatString<S> format, const Ts&... values) {
-    return testing::render(format_args(format, values...));
+    return testing::render_on_every_sink(format_args(format, values...));
 }
 
 struct Row {

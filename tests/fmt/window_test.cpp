@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "pexora/fmt/fmt.hpp"
+#include "tests/support/recording_sink.hpp"
+#include "tests/support/window_sink.hpp"
+
+namespace pexora {
+namespace {
+
+using namespace pexora::literals;
+using Calls = std::vector<std::string>;
+
+TEST(Window, OnlyPiecesThatDoNotFitReachWriteStr) {
+    struct Row {
+        int line;
+        std::size_t window;
+        Calls calls;  // what reaches write_str / write_char
+    };
+    // Pieces: "ab", "7", "cdefghijkl", "8"; each fits only when strictly shorter than the room.
+    const Row rows[] = {
+        {__LINE__, 0, {"ab", "7", "cdefghijkl", "8"}},
+        {__LINE__, 2, {"ab", "cdefghijkl"}},  // "7" fits the reopened window, "8" the next
+        {__LINE__, 3, {"7", "cdefghijkl"}},  // room 1 after "ab" holds nothing
+        {__LINE__, 10, {"cdefghijkl"}},      // room 7 after "ab" and "7"
+        {__LINE__, 14, {"8"}},
+        {__LINE__, 15, {}},
+    };
+    for (const Row& row : rows) {
+        testing::WindowSink sink{row.window};
+        ASSERT_TRUE(write(sink, format_args("ab{}cdefghijkl{}"_fmt, 7, 8)));
+        EXPECT_EQ(sink.text(), "ab7cdefghijkl8") << "row at line " << row.line;
+        EXPECT_EQ(sink.calls, row.calls) << "row at line " << row.line;
+    }
+}
+
+TEST(Window, CharactersGoInWhenAllFourBytesWouldFit) {
+    testing::WindowSink tight{4};
+    ASSERT_TRUE(write(tight, format_args("{}{}"_fmt, U'\u00e9', 'x')));
+    EXPECT_EQ(tight.text(), "\u00e9x");
+    EXPECT_EQ(tight.calls, (Calls{"char:\u00e9", "char:x"}));
+
+    testing::WindowSink roomy{5};
+    ASSERT_TRUE(write(roomy, format_args("{}{}"_fmt, U'\U0001F600', U'\u00e9')));
+    EXPECT_EQ(roomy.text(), "\U0001F600\u00e9");
+    EXPECT_EQ(roomy.calls, (Calls{"char:\u00e9"}));  // room 1 left after the four-byte one
+}
+
+TEST(Window, WindowlessSinksSeeEmptyTextsToo) {
+    // A hand-built template with an empty literal and an empty text: each is a call of its own.
+    static constexpr Piece pieces[] = {Piece::literal(""), Piece::placeholder(), Piece::literal("!")};
+    const std::string_view empty;
+    const Argument args[] = {Argument::new_display(empty)};
+    testing::RecordingSink recording;
+    ASSERT_TRUE(write(recording, Arguments::new_(pieces, args)));
+    EXPECT_EQ(recording.calls, (Calls{"", "", "!"}));
+}
+
+TEST(Window, FixedBufferMixesWindowAndDirectCalls) {
+    std::array<char, 8> buffer{};
+    FixedBufferSink sink{buffer};
+    ASSERT_TRUE(sink.append("ab"));
+    ASSERT_TRUE(sink.write_str("cd"));
+    ASSERT_TRUE(sink.append("efg"));
+    EXPECT_EQ(sink.text(), "abcdefg");
+    ASSERT_TRUE(sink.append("h"));  // the exact fill goes through write_str, and is no cut
+    EXPECT_EQ(sink.text(), "abcdefgh");
+    EXPECT_TRUE(sink.append(""));  // full, but an empty text still fits
+    EXPECT_FALSE(sink.truncated());
+    EXPECT_TRUE(sink.append("ij"));  // cut: kept nothing of it, counted all of it
+    EXPECT_TRUE(sink.truncated());
+    EXPECT_TRUE(sink.append("k"));
+    EXPECT_EQ(sink.needed(), 11u);
+    EXPECT_EQ(sink.text(), "abcdefgh");
+}
+
+TEST(Window, CountingAcrossTheScratchArea) {
+    // Texts on both sides of the counting sink's scratch size, alone and after a short piece.
+    for (const std::size_t length : {1u, 62u, 63u, 64u, 65u, 200u}) {
+        const std::string text(length, 'q');
+        const std::string_view view{text};
+        EXPECT_EQ(formatted_size("{}"_fmt, view), length);
+        EXPECT_EQ(formatted_size("ab{}{}c"_fmt, view, view), 2 * length + 3);
+        CountingSink sink;
+        ASSERT_TRUE(write(sink, format_args("{}-{}"_fmt, view, 12345)));
+        CountingSink copy = sink;
+        ASSERT_TRUE(copy.append("xyz"));
+        EXPECT_EQ(sink.count(), length + 6);
+        EXPECT_EQ(copy.count(), length + 9);
+    }
+}
+
+}  // namespace
+}  // namespace pexora

@@ -1,0 +1,60 @@
+#pragma once
+
+// A test sink that offers a window of a chosen size over its own memory, so tests can see which
+// pieces the core copies in and which reach `write_str`.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pexora/fmt/fmt.hpp"
+
+namespace pexora::testing {
+
+// Keeps everything written. After construction and after every `write_str` or `write_char`
+// call it offers a fresh window of `window_size` bytes at the end of what it holds, so a small
+// size makes pieces overflow often and 0 offers an empty window (every piece is a call).
+// `calls` logs the texts that arrived through `write_str` and `write_char` ("char:" prefix).
+class WindowSink final : public TextSink {
+public:
+    explicit WindowSink(std::size_t window_size) : window_size_{window_size} { reopen(0); }
+    WindowSink(const WindowSink&) = delete;
+    WindowSink& operator=(const WindowSink&) = delete;
+
+    Result write_str(std::string_view text) override {
+        calls.emplace_back(text);
+        const std::size_t held = fill();
+        reopen(held + text.size());
+        std::copy(text.begin(), text.end(), storage_.begin() + static_cast<std::ptrdiff_t>(held));
+        return success;
+    }
+    Result write_char(char32_t c) override {
+        char bytes[max_utf8_length];
+        const std::size_t n = encode_utf8(c, bytes);
+        const std::size_t held = fill();
+        reopen(held + n);
+        std::copy_n(bytes, n, storage_.begin() + static_cast<std::ptrdiff_t>(held));
+        calls.push_back("char:" + std::string(bytes, n));
+        return success;
+    }
+
+    [[nodiscard]] std::string text() const { return std::string(storage_.data(), fill()); }
+
+    std::vector<std::string> calls;
+
+private:
+    [[nodiscard]] std::size_t fill() const noexcept {
+        return static_cast<std::size_t>(window_next() - storage_.data());
+    }
+    // Holds `size` bytes, then a window of `window_size_` after them.
+    void reopen(std::size_t size) {
+        storage_.resize(size + window_size_ + 1);
+        set_window(storage_.data() + size, storage_.data() + size + window_size_);
+    }
+
+    std::size_t window_size_;
+    std::vector<char> storage_;
+};
+
+}  // namespace pexora::testing
