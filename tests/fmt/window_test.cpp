@@ -24,8 +24,8 @@ TEST(Window, OnlyPiecesThatDoNotFitReachWriteStr) {
     const Row rows[] = {
         {__LINE__, 0, {"ab", "7", "cdefghijkl", "8"}},
         {__LINE__, 2, {"ab", "cdefghijkl"}},  // "7" fits the reopened window, "8" the next
-        {__LINE__, 3, {"7", "cdefghijkl"}},  // room 1 after "ab" holds nothing
-        {__LINE__, 10, {"cdefghijkl"}},      // room 7 after "ab" and "7"
+        {__LINE__, 3, {"7", "cdefghijkl"}},   // room 1 after "ab" holds nothing
+        {__LINE__, 10, {"cdefghijkl"}},       // room 7 after "ab" and "7"
         {__LINE__, 14, {"8"}},
         {__LINE__, 15, {}},
     };
