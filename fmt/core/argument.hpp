@@ -63,6 +63,39 @@ public:
         return new_form<UpperExponent>(value);
     }
 
+    template <Offers<Decimal> T>
+    [[nodiscard]] static constexpr Argument new_decimal(const T& value) noexcept {
+        return new_form<Decimal>(value);
+    }
+    template <Offers<Text> T>
+    [[nodiscard]] static constexpr Argument new_text(const T& value) noexcept {
+        return new_form<Text>(value);
+    }
+    template <Offers<Fixed> T>
+    [[nodiscard]] static constexpr Argument new_fixed(const T& value) noexcept {
+        return new_form<Fixed>(value);
+    }
+    template <Offers<UpperFixed> T>
+    [[nodiscard]] static constexpr Argument new_upper_fixed(const T& value) noexcept {
+        return new_form<UpperFixed>(value);
+    }
+    template <Offers<General> T>
+    [[nodiscard]] static constexpr Argument new_general(const T& value) noexcept {
+        return new_form<General>(value);
+    }
+    template <Offers<UpperGeneral> T>
+    [[nodiscard]] static constexpr Argument new_upper_general(const T& value) noexcept {
+        return new_form<UpperGeneral>(value);
+    }
+    template <Offers<HexFloat> T>
+    [[nodiscard]] static constexpr Argument new_hex_float(const T& value) noexcept {
+        return new_form<HexFloat>(value);
+    }
+    template <Offers<UpperHexFloat> T>
+    [[nodiscard]] static constexpr Argument new_upper_hex_float(const T& value) noexcept {
+        return new_form<UpperHexFloat>(value);
+    }
+
     // Renders the bound value through `f` in the bound form.
     Result fmt(Formatter& f) const { return formatter_(value_, f); }
 

@@ -40,18 +40,32 @@ Result debug_struct_pretty(Formatter& f, std::string_view name, std::span<const 
     return f.write_str("}");
 }
 
-}  // namespace
-
-Result debug_tuple(Formatter& f, std::string_view name, std::span<const Argument> fields) {
+// `name(f0, f1, ...)`, or the pretty layout, with "," before ")" when `mark_single` asks for it.
+Result debug_tuple_layout(Formatter& f, std::string_view name, std::span<const Argument> fields,
+                          bool mark_single) {
     if (f.alternate() && !fields.empty()) return debug_tuple_pretty(f, name, fields);
     if (!f.write_str(name) || !f.write_str("(")) return FormatError{};
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0 && !f.write_str(", ")) return FormatError{};
         if (!fields[i].fmt(f)) return FormatError{};
     }
-    if (fields.size() == 1 && name.empty() && !f.write_str(",")) return FormatError{};
+    if (mark_single && !f.write_str(",")) return FormatError{};
     return f.write_str(")");
 }
+
+}  // namespace
+
+Result debug_tuple(Formatter& f, std::string_view name, std::span<const Argument> fields) {
+    return debug_tuple_layout(f, name, fields, fields.size() == 1 && name.empty());
+}
+
+namespace detail {
+
+Result debug_unnamed_tuple(Formatter& f, std::span<const Argument> fields) {
+    return debug_tuple_layout(f, "", fields, false);
+}
+
+}  // namespace detail
 
 Result debug_struct(Formatter& f, std::string_view name, std::span<const NamedField> fields) {
     if (f.alternate() && !fields.empty()) return debug_struct_pretty(f, name, fields);

@@ -44,6 +44,14 @@ template <Debuggable T>
 // field in "," anyway, so there it is `(\n    f0,\n)`.
 Result debug_tuple(Formatter& f, std::string_view name, std::span<const Argument> fields);
 
+namespace detail {
+
+// `(f0, f1, ...)` as `debug_tuple` writes it with an empty name, but `(f0)` for one field: the
+// form of `std::tuple`, whose one-field text C++ programmers know without the comma.
+Result debug_unnamed_tuple(Formatter& f, std::span<const Argument> fields);
+
+}  // namespace detail
+
 // Writes `name { n0: v0, n1: v1 }`, or just `name` without fields.
 Result debug_struct(Formatter& f, std::string_view name, std::span<const NamedField> fields);
 

@@ -4,13 +4,17 @@
 //
 //   spec  = [[fill]align][sign]["#"]["0"][width]["." precision][type]
 //   fill  = any Unicode scalar value but '{' and '}'     align = "<" | ">" | "^"
-//   sign  = "+" | "-"                                    width, precision = decimal, at most 65535
+//   sign  = "+" | "-" | " "                              width, precision = decimal, at most 65535
 //   type  = nothing (display) | "?" (debug) | "x?" | "X?" (debug, integers in hexadecimal)
+//         | "d" (an integer in decimal) | "s" (a text or bool as itself)
 //         | "x" | "X" | "o" | "b" | "B" (an integer in base 16, 8 or 2) | "c" (an integer as a
-//         character) | "p" (a pointer) | "e" | "E" (scientific notation)
+//         character) | "p" (a pointer) | "e" | "E" (scientific notation) | "f" | "F" (fixed
+//         notation) | "g" | "G" (general notation) | "a" | "A" (hexadecimal floating point)
 //
 // Every part lands in `FormattingOptions`; the type picks the form. Reading stops at the first
 // mistake, which is reported as a `FormatStringError` for `format_args` to turn into a message.
+// An `L` (locale-specific form) before the type is such a mistake: every form here writes the
+// same text whatever the locale.
 
 #include <cstddef>
 #include <cstdint>
@@ -33,6 +37,7 @@ enum class FormatStringError : std::uint8_t {
     fill_not_utf8,
     count_too_large,
     missing_precision,
+    locale_specific,
 };
 
 // The form a placeholder renders its argument in; each is one trait template of forms.hpp.
@@ -48,9 +53,17 @@ enum class Form : std::uint8_t {
     pointer,
     exponent,
     upper_exponent,
+    decimal,
+    text,
+    fixed,
+    upper_fixed,
+    general,
+    upper_general,
+    hex_float,
+    upper_hex_float,
 };
 
-inline constexpr std::size_t form_count = std::size_t(Form::upper_exponent) + 1;
+inline constexpr std::size_t form_count = std::size_t(Form::upper_hex_float) + 1;
 
 // The type letter of each presentation form (the display and debug forms have none).
 struct TypeLetter {
@@ -59,9 +72,11 @@ struct TypeLetter {
 };
 
 inline constexpr TypeLetter type_letters[] = {
-    {'x', Form::lower_hex}, {'X', Form::upper_hex},    {'o', Form::octal},
-    {'b', Form::binary},    {'B', Form::upper_binary}, {'c', Form::character},
-    {'p', Form::pointer},   {'e', Form::exponent},     {'E', Form::upper_exponent},
+    {'x', Form::lower_hex},       {'X', Form::upper_hex}, {'o', Form::octal},         {'b', Form::binary},
+    {'B', Form::upper_binary},    {'c', Form::character}, {'p', Form::pointer},       {'e', Form::exponent},
+    {'E', Form::upper_exponent},  {'d', Form::decimal},   {'s', Form::text},          {'f', Form::fixed},
+    {'F', Form::upper_fixed},     {'g', Form::general},   {'G', Form::upper_general}, {'a', Form::hex_float},
+    {'A', Form::upper_hex_float},
 };
 
 struct ParsedSpec {
@@ -120,6 +135,8 @@ constexpr void read_fill_and_align(SpecReader& r) {
 constexpr void read_flags(SpecReader& r) noexcept {
     if (r.take('+')) {
         r.result.options = r.result.options.with_sign_plus();
+    } else if (r.take(' ')) {
+        r.result.options = r.result.options.with_sign_space();
     } else {
         (void)r.take('-');
     }
@@ -167,6 +184,7 @@ constexpr void read_type(SpecReader& r) noexcept {
     const std::string_view type = r.text.substr(r.at);
     auto& options = r.result.options;
     if (type.empty()) return;
+    if (type[0] == 'L') return r.fail(FormatStringError::locale_specific);
     if (const auto form = presentation_form(type)) {
         r.result.form = *form;
         return;
@@ -188,7 +206,7 @@ constexpr ParsedSpec read_spec(std::string_view spec) {
 
 // Whether `c` can begin some part of a spec other than a fill.
 [[nodiscard]] constexpr bool begins_a_part(char32_t c) noexcept {
-    constexpr std::string_view starts = "<>^+-#0123456789.?xXobBcpeE";
+    constexpr std::string_view starts = "<>^+- #0123456789.?xXobBcpeEdsfFgGaAL";
     for (const char s : starts) {
         if (c == char32_t(s)) return true;
     }

@@ -275,6 +275,46 @@ struct FormTrait<Form::upper_exponent> {
     using type = UpperExponent<T>;
 };
 
+template <>
+struct FormTrait<Form::decimal> {
+    template <class T>
+    using type = Decimal<T>;
+};
+template <>
+struct FormTrait<Form::text> {
+    template <class T>
+    using type = Text<T>;
+};
+template <>
+struct FormTrait<Form::fixed> {
+    template <class T>
+    using type = Fixed<T>;
+};
+template <>
+struct FormTrait<Form::upper_fixed> {
+    template <class T>
+    using type = UpperFixed<T>;
+};
+template <>
+struct FormTrait<Form::general> {
+    template <class T>
+    using type = General<T>;
+};
+template <>
+struct FormTrait<Form::upper_general> {
+    template <class T>
+    using type = UpperGeneral<T>;
+};
+template <>
+struct FormTrait<Form::hex_float> {
+    template <class T>
+    using type = HexFloat<T>;
+};
+template <>
+struct FormTrait<Form::upper_hex_float> {
+    template <class T>
+    using type = UpperHexFloat<T>;
+};
 template <Form F, class T>
 inline constexpr bool offers_form = Offers<T, FormTrait<F>::template type>;
 
@@ -392,8 +432,9 @@ template <FixedString S, class... Ts>
     static_assert(shape.error != FormatStringError::unknown_type,
                   "format string: unknown type; a placeholder reads {[position][:spec]} with spec "
                   "[[fill]align][sign][#][0][width][.precision][type] and type nothing (display), "
-                  "'?', 'x?' or 'X?' (debug), 'x', 'X', 'o', 'b', 'B' (integer bases), 'c' (character), "
-                  "'p' (pointer), 'e' or 'E' (scientific)");
+                  "'?', 'x?' or 'X?' (debug), 'd', 'x', 'X', 'o', 'b', 'B' (integer bases), 'c' "
+                  "(character), 's' (text), 'p' (pointer), 'e' or 'E' (scientific), 'f' or 'F' "
+                  "(fixed), 'g' or 'G' (general), 'a' or 'A' (hexadecimal floating point)");
     static_assert(shape.error != FormatStringError::fill_without_alignment,
                   "format string: a fill character must be followed by an alignment, '<', '>' or '^'");
     static_assert(shape.error != FormatStringError::fill_is_brace,
@@ -404,6 +445,9 @@ template <FixedString S, class... Ts>
                   "format string: a width or precision must be at most 65535");
     static_assert(shape.error != FormatStringError::missing_precision,
                   "format string: '.' must be followed by a decimal precision");
+    static_assert(shape.error != FormatStringError::locale_specific,
+                  "format string: 'L' is not supported: pexora formats independently of the locale "
+                  "(numbers always use '.' and no digit grouping); leave the 'L' out");
     if constexpr (shape.error == FormatStringError::none) {
         constexpr bool positions_exist = shape.placeholders == 0 || shape.largest_position < sizeof...(Ts);
         constexpr bool arguments_used = detail::every_argument_used<S, sizeof...(Ts)>();
@@ -437,6 +481,22 @@ template <FixedString S, class... Ts>
             "format string: an argument's type does not offer the form 'e' or 'E' "
             "(pexora::Exponent, pexora::UpperExponent: scientific notation of floating-point "
             "values)");
+        static_assert(!contains_form(missing, Form::decimal),
+                      "format string: an argument's type does not offer the form 'd' (pexora::Decimal); "
+                      "integers offer it");
+        static_assert(!contains_form(missing, Form::text),
+                      "format string: an argument's type does not offer the form 's' (pexora::Text); "
+                      "texts and bool offer it");
+        static_assert(!contains_form(missing, Form::fixed) && !contains_form(missing, Form::upper_fixed),
+                      "format string: an argument's type does not offer the form 'f' or 'F' "
+                      "(pexora::Fixed, pexora::UpperFixed: fixed notation of floating-point values)");
+        static_assert(!contains_form(missing, Form::general) && !contains_form(missing, Form::upper_general),
+                      "format string: an argument's type does not offer the form 'g' or 'G' "
+                      "(pexora::General, pexora::UpperGeneral: general notation of floating-point values)");
+        static_assert(
+            !contains_form(missing, Form::hex_float) && !contains_form(missing, Form::upper_hex_float),
+            "format string: an argument's type does not offer the form 'a' or 'A' "
+            "(pexora::HexFloat, pexora::UpperHexFloat: hexadecimal floating point)");
         if constexpr (positions_exist && arguments_used && forms_offered) {
             // One message for each option that a form would ignore.
             constexpr OptionSet out_of_place = detail::options_out_of_place<S, Ts...>();
@@ -447,7 +507,7 @@ template <FixedString S, class... Ts>
                           "format string: 'x?' or 'X?' is given to an argument whose debug form "
                           "writes no hexadecimal digits (integers do, texts do not)");
             static_assert(!out_of_place.contains(Option::sign_plus),
-                          "format string: '+' is given to an argument whose form writes no sign");
+                          "format string: '+' or ' ' is given to an argument whose form writes no sign");
             static_assert(!out_of_place.contains(Option::zero_pad),
                           "format string: '0' is given to an argument whose form is not a number");
             static_assert(!out_of_place.contains(Option::alternate),

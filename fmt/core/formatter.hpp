@@ -55,6 +55,7 @@ public:
         return options_.precision();
     }
     [[nodiscard]] constexpr bool sign_plus() const noexcept { return options_.sign_plus(); }
+    [[nodiscard]] constexpr bool sign_space() const noexcept { return options_.sign_space(); }
     [[nodiscard]] constexpr bool alternate() const noexcept { return options_.alternate(); }
     [[nodiscard]] constexpr bool sign_aware_zero_pad() const noexcept {
         return options_.sign_aware_zero_pad();

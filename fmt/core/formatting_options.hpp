@@ -19,6 +19,7 @@ enum class Alignment : std::uint8_t { unspecified = 0, left = 1, right = 2, cent
 //   bit  26      width present
 //   bit  27      precision present
 //   bits 28..29  alignment
+//   bit  30      sign space
 class FormattingOptions {
 public:
     constexpr FormattingOptions() noexcept = default;
@@ -34,6 +35,8 @@ public:
         return has(precision_present) ? std::optional{precision_} : std::nullopt;
     }
     [[nodiscard]] constexpr bool sign_plus() const noexcept { return has(sign_plus_bit); }
+    // A space before non-negative numbers, where `+` would write "+" (`+` wins when both are set).
+    [[nodiscard]] constexpr bool sign_space() const noexcept { return has(sign_space_bit); }
     [[nodiscard]] constexpr bool alternate() const noexcept { return has(alternate_bit); }
     [[nodiscard]] constexpr bool sign_aware_zero_pad() const noexcept { return has(zero_pad_bit); }
     [[nodiscard]] constexpr bool debug_lower_hex() const noexcept { return has(lower_hex_bit); }
@@ -63,6 +66,9 @@ public:
     [[nodiscard]] constexpr FormattingOptions with_sign_plus(bool on = true) const noexcept {
         return with(sign_plus_bit, on);
     }
+    [[nodiscard]] constexpr FormattingOptions with_sign_space(bool on = true) const noexcept {
+        return with(sign_space_bit, on);
+    }
     [[nodiscard]] constexpr FormattingOptions with_alternate(bool on = true) const noexcept {
         return with(alternate_bit, on);
     }
@@ -90,6 +96,7 @@ private:
     static constexpr std::uint32_t width_present = 1u << 26;
     static constexpr std::uint32_t precision_present = 1u << 27;
     static constexpr unsigned align_shift = 28;
+    static constexpr std::uint32_t sign_space_bit = 1u << 30;
 
     [[nodiscard]] constexpr bool has(std::uint32_t bit) const noexcept { return (flags_ & bit) != 0; }
     [[nodiscard]] constexpr FormattingOptions with(std::uint32_t bit, bool on) const noexcept {

@@ -51,6 +51,30 @@ struct Exponent;
 template <class T>
 struct UpperExponent;
 
+// `d`: an integer in decimal, as its display form writes it; `s`: a text or `bool` as its
+// display form writes it. Forms of their own, so that `{:d}` of a text or `{:s}` of an integer
+// does not compile.
+template <class T>
+struct Decimal;
+template <class T>
+struct Text;
+
+// `f` / `F`: fixed notation (six fraction digits unless a precision says otherwise); `g` / `G`:
+// general notation, as the C library's %g; `a` / `A`: hexadecimal floating point. The upper-case
+// forms write their letters, and NaN and the infinities, in upper case.
+template <class T>
+struct Fixed;
+template <class T>
+struct UpperFixed;
+template <class T>
+struct General;
+template <class T>
+struct UpperGeneral;
+template <class T>
+struct HexFloat;
+template <class T>
+struct UpperHexFloat;
+
 // Whether `T` offers the form `Form` (one of the trait templates above): `Offers<int, LowerHex>`.
 template <class T, template <class> class Form>
 concept Offers = requires(const T& value, Formatter& f) {

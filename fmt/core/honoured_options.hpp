@@ -31,7 +31,7 @@ namespace pexora {
 enum class Option : std::uint8_t {
     padding = 1 << 0,    // fill, alignment and width
     precision = 1 << 1,  // `.N`
-    sign_plus = 1 << 2,  // `+`
+    sign_plus = 1 << 2,  // `+` or ` `: a sign before non-negative numbers
     alternate = 1 << 3,  // `#`
     zero_pad = 1 << 4,   // `0`
     debug_hex = 1 << 5,  // `x?` and `X?`
@@ -82,7 +82,7 @@ inline constexpr OptionSet every_option{Option::padding,   Option::precision, Op
     ask(options.width() || options.align() != Alignment::unspecified || options.fill() != U' ',
         Option::padding);
     ask(options.precision().has_value(), Option::precision);
-    ask(options.sign_plus(), Option::sign_plus);
+    ask(options.sign_plus() || options.sign_space(), Option::sign_plus);
     ask(options.alternate(), Option::alternate);
     ask(options.sign_aware_zero_pad(), Option::zero_pad);
     ask(options.debug_lower_hex() || options.debug_upper_hex(), Option::debug_hex);

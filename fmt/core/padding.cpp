@@ -43,11 +43,12 @@ Result Formatter::write_fill(std::size_t count) {
 NumberLayout layout_number(const FormattingOptions& options, const NumberText& number) noexcept {
     NumberLayout layout;
     layout.sign = number.sign;
-    if (layout.sign.empty() && options.sign_plus() && number.number_class != NumberClass::not_a_number) {
-        layout.sign = "+";
-    }
+    if (layout.sign.empty() && options.sign_plus()) layout.sign = "+";
+    if (layout.sign.empty() && options.sign_space()) layout.sign = " ";
     const std::size_t length = layout.sign.size() + number.prefix.size() + number.body_length;
-    if (options.sign_aware_zero_pad() && number.number_class == NumberClass::finite) {
+    // An explicit alignment asks for the fill, so it overrides `0`.
+    const bool zeros = options.sign_aware_zero_pad() && options.align() == Alignment::unspecified;
+    if (zeros && number.number_class == NumberClass::finite) {
         const std::size_t width = options.width().value_or(0);
         layout.zeros = width > length ? width - length : 0;
         return layout;

@@ -52,8 +52,8 @@ Result pad_around(Formatter& f, std::size_t length, Alignment fallback, WriteBod
     return f.write_fill(split.after);
 }
 
-// What kind of value a number's text stands for: `+` never signs a NaN, and `0` zero-pads
-// finite values only (NaN and infinities take the fill instead).
+// What kind of value a number's text stands for: `0` zero-pads finite values only (NaN and
+// infinities take the fill instead).
 enum class NumberClass : std::uint8_t { finite, infinite, not_a_number };
 
 // A number's text as its form has made it, before any option is applied.
@@ -64,23 +64,24 @@ struct NumberText {
     NumberClass number_class = NumberClass::finite;
 };
 
-// Whether the options change a number's text at all: a width, or `+`. When they do not, a
+// Whether the options change a number's text at all: a width, `+` or ` `. When they do not, a
 // number form writes its plain sink calls and need not call `pad_number`.
 [[nodiscard]] constexpr bool lays_out_numbers(const FormattingOptions& options) noexcept {
-    return options.width().has_value() || options.sign_plus();
+    return options.width().has_value() || options.sign_plus() || options.sign_space();
 }
 
 // Where each piece of a padded number goes: fill, sign, prefix, zeros, body, fill.
 struct NumberLayout {
-    std::string_view sign;  // the form's sign, or "+" when `+` asks for one
+    std::string_view sign;  // the form's sign, or "+" / " " when `+` / ` ` asks for one
     std::size_t fill_before = 0;
     std::size_t zeros = 0;
     std::size_t fill_after = 0;
 };
 
-// Lays out `number` under `options`. Width counts sign, prefix and body. With `0`, a finite
-// number takes zeros between prefix and body up to the width, whatever the fill and alignment;
-// otherwise the whole text is padded with the fill, right-aligned unless the options say else.
+// Lays out `number` under `options`. Width counts sign, prefix and body. `+` and ` ` sign every
+// non-negative value, NaN too. With `0` and no alignment, a finite number takes zeros between
+// prefix and body up to the width; otherwise (an alignment given, or NaN and the infinities) the
+// whole text is padded with the fill, right-aligned unless the options say else.
 [[nodiscard]] NumberLayout layout_number(const FormattingOptions& options, const NumberText& number) noexcept;
 
 // Writes `text` unless it is empty, so that absent pieces make no sink call.
@@ -90,7 +91,7 @@ Result write_if_any(Formatter& f, std::string_view text);
 // sink call; the zero runs of numbers (padding and the float forms) all go through it.
 Result write_zeros(Formatter& f, std::size_t count);
 
-// Writes a number under the formatter's options: fill, sign ("+" added under `+`), prefix,
+// Writes a number under the formatter's options: fill, sign (added under `+` or ` `), prefix,
 // zeros, `write_body()`, fill; each piece that is empty makes no call. `write_body` is a
 // callable yielding `Result` that writes exactly `number.body_length` ASCII characters.
 // Stops at the first failure and yields it; what was written stays written.

@@ -55,7 +55,7 @@ TEST(FloatOptions, ShortestFormsPadded) {
         {__LINE__, format("{:<6}"_fmt, nan), "NaN   "},
         {__LINE__, format("{:>6}"_fmt, -inf), "  -inf"},
         {__LINE__, format("{:24}"_fmt, 1e21), "  1" + zeros(21)},
-        // `+`: a plus sign on non-negative values, never on NaN.
+        // `+`: a plus sign on non-negative values, NaN included.
         {__LINE__, format("{:+}"_fmt, 7.2), "+7.2"},
         {__LINE__, format("{:+}"_fmt, -7.2), "-7.2"},
         {__LINE__, format("{:+}"_fmt, 0.0), "+0"},
@@ -63,15 +63,15 @@ TEST(FloatOptions, ShortestFormsPadded) {
         {__LINE__, format("{:+?}"_fmt, 7.0), "+7.0"},
         {__LINE__, format("{:+?}"_fmt, 1e-7), "+1e-7"},
         {__LINE__, format("{:+}"_fmt, inf), "+inf"},
-        {__LINE__, format("{:+}"_fmt, nan), "NaN"},
-        {__LINE__, format("{:+}"_fmt, -nan), "NaN"},
-        {__LINE__, format("{:+6}"_fmt, nan), "   NaN"},
-        // `0`: zeros between the sign and the digits, whatever the fill and alignment.
+        {__LINE__, format("{:+}"_fmt, nan), "+NaN"},
+        {__LINE__, format("{:+}"_fmt, -nan), "+NaN"},
+        {__LINE__, format("{:+6}"_fmt, nan), "  +NaN"},
+        // `0`: zeros between the sign and the digits, unless an alignment asks for the fill.
         {__LINE__, format("{:08}"_fmt, -7.2), "-00007.2"},
         {__LINE__, format("{:08?}"_fmt, 7.0), "000007.0"},
         {__LINE__, format("{:+08}"_fmt, 7.2), "+00007.2"},
-        {__LINE__, format("{:*<08}"_fmt, 1.5), "000001.5"},
-        {__LINE__, format("{:^08}"_fmt, 1.5), "000001.5"},
+        {__LINE__, format("{:*<08}"_fmt, 1.5), "1.5*****"},
+        {__LINE__, format("{:^08}"_fmt, 1.5), "  1.5   "},
         {__LINE__, format("{:08?}"_fmt, 1e-7), "00001e-7"},
         {__LINE__, format("{:03}"_fmt, 123.456), "123.456"},
         {__LINE__, format("{:0}"_fmt, 1.5), "1.5"},
@@ -81,7 +81,7 @@ TEST(FloatOptions, ShortestFormsPadded) {
         {__LINE__, format("{:+08}"_fmt, inf), "    +inf"},
         {__LINE__, format("{:08}"_fmt, nan), "     NaN"},
         {__LINE__, format("{:*<08}"_fmt, nan), "NaN*****"},
-        {__LINE__, format("{:+08?}"_fmt, nan), "     NaN"},
+        {__LINE__, format("{:+08?}"_fmt, nan), "    +NaN"},
     });
 }
 
@@ -152,7 +152,7 @@ TEST(FloatOptions, Precision) {
         {__LINE__, format("{:07.1}"_fmt, 9.96), "00010.0"},
         {__LINE__, format("{:08.2}"_fmt, 0.0), "00000.00"},
         {__LINE__, format("{:08.2}"_fmt, -inf), "    -inf"},
-        {__LINE__, format("{:+08.2}"_fmt, nan), "     NaN"},
+        {__LINE__, format("{:+08.2}"_fmt, nan), "    +NaN"},
         {__LINE__, format("{:x>8.3}"_fmt, 0.0996), "xxx0.100"},
     });
 }
@@ -203,7 +203,7 @@ TEST(FloatOptions, ScientificForms) {
         {__LINE__, format("{:10e}"_fmt, 1.5e-5), "    1.5e-5"},
         {__LINE__, format("{:<10E}"_fmt, 1.5e-5), "1.5E-5    "},
         {__LINE__, format("{:+e}"_fmt, 1.0), "+1e0"},
-        {__LINE__, format("{:+e}"_fmt, nan), "NaN"},
+        {__LINE__, format("{:+e}"_fmt, nan), "+NaN"},
         {__LINE__, format("{:010.2e}"_fmt, -1234.5), "-0001.23e3"},
         {__LINE__, format("{:+010.2e}"_fmt, 1234.5), "+0001.23e3"},
         {__LINE__, format("{:08e}"_fmt, 1.5), "0001.5e0"},

@@ -55,6 +55,26 @@ constexpr SpecCase spec_cases[] = {
     {"p", Form::pointer, none},
     {"e", Form::exponent, none},
     {"E", Form::upper_exponent, none},
+    {"d", Form::decimal, none},
+    {"s", Form::text, none},
+    {"f", Form::fixed, none},
+    {"F", Form::upper_fixed, none},
+    {"g", Form::general, none},
+    {"G", Form::upper_general, none},
+    {"a", Form::hex_float, none},
+    {"A", Form::upper_hex_float, none},
+    {" ", Form::display, none.with_sign_space()},
+    {" 08.3f", Form::fixed,
+     none.with_sign_space().with_sign_aware_zero_pad().with_width(8).with_precision(3)},
+    {" >4", Form::display, none.with_align(Alignment::right).with_width(4)},
+    {" < 4d", Form::decimal, none.with_align(Alignment::left).with_sign_space().with_width(4)},
+    {"*^+#10.3g", Form::general,
+     none.with_fill(U'*')
+         .with_align(Alignment::center)
+         .with_sign_plus()
+         .with_alternate()
+         .with_width(10)
+         .with_precision(3)},
     {"#010x", Form::lower_hex, none.with_alternate().with_sign_aware_zero_pad().with_width(10)},
     {"x<5X", Form::upper_hex, none.with_fill(U'x').with_align(Alignment::left).with_width(5)},
     {"+#b", Form::binary, none.with_sign_plus().with_alternate()},
@@ -97,7 +117,16 @@ TEST(FormatSpec, MistakesAreNamed) {
         std::string_view spec;
         FormatStringError error;
     } cases[] = {
-        {"d", FormatStringError::unknown_type},
+        {"k", FormatStringError::unknown_type},
+        {"dd", FormatStringError::unknown_type},
+        {"fe", FormatStringError::unknown_type},
+        {"+ ", FormatStringError::unknown_type},
+        {" +", FormatStringError::unknown_type},
+        {"  >4", FormatStringError::unknown_type},
+        {"L", FormatStringError::locale_specific},
+        {"Ld", FormatStringError::locale_specific},
+        {".2Lf", FormatStringError::locale_specific},
+        {">8L", FormatStringError::locale_specific},
         {"xx", FormatStringError::unknown_type},
         {"x?x", FormatStringError::unknown_type},
         {"c?", FormatStringError::unknown_type},

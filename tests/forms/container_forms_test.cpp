@@ -101,7 +101,7 @@ TEST(ContainerForms, PairsAndTuples) {
     check({
         {__LINE__, show("{:?}"_fmt, pair), "(1, \"a\")"},
         {__LINE__, show("{:?}"_fmt, triple), "(1, \"a\", true)"},
-        {__LINE__, show("{:?}"_fmt, single), "(5,)"},
+        {__LINE__, show("{:?}"_fmt, single), "(5)"},
         {__LINE__, show("{:?}"_fmt, none), "()"},
         {__LINE__, show("{:?}"_fmt, pairs), "[(1, 'a'), (2, 'b')]"},
         {__LINE__, show("{:?}"_fmt, nested), "(0, (1, 2))"},

@@ -103,7 +103,10 @@ std::string reference_pad(const std::string& sign, const std::string& body, std:
     const std::size_t length = sign.size() + body_scalars;
     const std::size_t width = o.width().value_or(0);
     const std::size_t padding = width > length ? width - length : 0;
-    if (o.sign_aware_zero_pad()) return sign + std::string(padding, '0') + body;
+    // `0` pads with zeros only where no alignment asks for the fill.
+    if (o.sign_aware_zero_pad() && o.align() == Alignment::unspecified) {
+        return sign + std::string(padding, '0') + body;
+    }
     const Alignment align = o.align() == Alignment::unspecified ? fallback : o.align();
     const std::size_t before = align == Alignment::left    ? 0
                                : align == Alignment::right ? padding
@@ -125,11 +128,12 @@ std::vector<FormattingOptions> option_sweep(bool numbers) {
     for (const char32_t fill : {U' ', U'*', U'\u00e9', U'\U0001F600'}) {
         for (const Alignment align : aligns) {
             for (int width = -1; width <= 24; ++width) {
-                for (int flags = 0; flags < (numbers ? 4 : 1); ++flags) {
+                for (int flags = 0; flags < (numbers ? 8 : 1); ++flags) {
                     FormattingOptions o = none.with_fill(fill).with_align(align);
                     if (width >= 0) o = o.with_width(std::uint16_t(width));
-                    all.push_back(
-                        o.with_sign_plus((flags & 1) != 0).with_sign_aware_zero_pad((flags & 2) != 0));
+                    all.push_back(o.with_sign_plus((flags & 1) != 0)
+                                      .with_sign_aware_zero_pad((flags & 2) != 0)
+                                      .with_sign_space((flags & 4) != 0));
                 }
             }
         }
@@ -143,7 +147,7 @@ void sweep_integer(T value) {
     using U = std::make_unsigned_t<T>;
     const std::string digits = std::to_string(negative ? U(0) - U(value) : U(value));
     for (const FormattingOptions& o : option_sweep(true)) {
-        const std::string sign = negative ? "-" : o.sign_plus() ? "+" : "";
+        const std::string sign = negative ? "-" : o.sign_plus() ? "+" : o.sign_space() ? " " : "";
         const std::string expected =
             "<" + reference_pad(sign, digits, digits.size(), o, Alignment::right) + ">";
         ASSERT_EQ(text_of(hand_built_calls(value, o, false)), expected)

@@ -5,7 +5,7 @@
 //     centring puts the odd fill character on the right;
 //   - precision truncates a text to that many scalar values before padding;
 //   - `+` puts "+" before non-negative numbers; `0` puts zeros between the sign (and "0x") and
-//     the digits up to the width, whatever the fill and alignment;
+//     the digits up to the width, unless an alignment asks for the fill;
 //   - `x?` / `X?` write the magnitude in hexadecimal after any "-", `#` with them adds "0x";
 //   - composite debug forms hand the options to each field, never to names or punctuation;
 //     `#` with `?` lays them out one field per line, four spaces deeper per level.
@@ -123,10 +123,12 @@ TEST(OptionsTable, IntegerSignAndZeroPadding) {
         {__LINE__, show("{:05}"_fmt, 0), "00000"},
         {__LINE__, show("{:01}"_fmt, -5), "-5"},
         {__LINE__, show("{:03}"_fmt, -12345), "-12345"},
-        {__LINE__, show("{:*<06}"_fmt, -3), "-00003"},
-        {__LINE__, show("{:^07}"_fmt, 12), "0000012"},
-        {__LINE__, show("{:>08}"_fmt, -1), "-0000001"},
-        {__LINE__, show("{:\u00e9^06}"_fmt, 9), "000009"},
+        // An explicit alignment overrides `0`: the fill pads instead.
+        {__LINE__, show("{:*<06}"_fmt, -3), "-3****"},
+        {__LINE__, show("{:<05}"_fmt, -3), "-3   "},
+        {__LINE__, show("{:^07}"_fmt, 12), "  12   "},
+        {__LINE__, show("{:>08}"_fmt, -1), "      -1"},
+        {__LINE__, show("{:\u00e9^06}"_fmt, 9), "\u00e9\u00e99\u00e9\u00e9\u00e9"},
         {__LINE__, show("{:0}"_fmt, 12), "12"},
         {__LINE__, show("{:+0}"_fmt, 12), "+12"},
         {__LINE__, show("{:00}"_fmt, 12), "12"},

@@ -1,9 +1,11 @@
 #pragma once
 
 // Debug forms of std::pair and std::tuple: the fields between parentheses with no name,
-// through `debug_tuple`: (1, "a"). A tuple of one field keeps the comma that tells it from a
-// parenthesised value, (1,), and the empty tuple is (). No display form.
+// through `debug_tuple`: (1, "a"). A `std::tuple` of one field is (1), without the comma that
+// `debug_tuple` puts after the one field of an unnamed tuple; the empty tuple is (). No display
+// form.
 
+#include <array>
 #include <span>
 #include <tuple>
 #include <type_traits>
@@ -27,11 +29,12 @@ template <class... Ts>
     requires(Debuggable<std::remove_cvref_t<Ts>> && ...)
 struct Debug<std::tuple<Ts...>> {
     static Result fmt(const std::tuple<Ts...>& tuple, Formatter& f) {
-        if constexpr (sizeof...(Ts) == 0) {
-            return debug_tuple(f, "", std::span<const Argument>{});
-        } else {
-            return std::apply([&](const auto&... fields) { return debug_tuple(f, "", fields...); }, tuple);
-        }
+        return std::apply(
+            [&](const auto&... fields) {
+                const std::array<Argument, sizeof...(Ts)> bound{Argument::new_debug(fields)...};
+                return detail::debug_unnamed_tuple(f, bound);
+            },
+            tuple);
     }
 };
 

@@ -12,7 +12,7 @@
 
 namespace pexora::detail {
 
-// What the padding needs to know of a class: `+` never signs a NaN, `0` pads finite values only.
+// What the padding needs to know of a class: `0` pads finite values only.
 [[nodiscard]] constexpr NumberClass number_class_of(FloatClass c) noexcept {
     switch (c) {
         case FloatClass::nan: return NumberClass::not_a_number;

@@ -6,17 +6,18 @@
 // and `unsigned char` are numbers; `char`, `char8_t`, `char16_t`, `char32_t`, `wchar_t` and
 // `bool` are not, see character_form.hpp and bool_form.hpp).
 //
-// Display and debug: decimal text, a "-" before negative values. The presentation forms `x`,
-// `X`, `o`, `b`, `B` write the magnitude in base 16 (lower or upper case), 8 or 2 after any
-// "-"; with `#` a prefix goes between the sign and the digits: "0x", "0X", "0" (none for 0,
-// whose digit already reads as octal), "0b", "0B".
+// Display, debug and `d` (the form `Decimal`): decimal text, a "-" before negative values. The
+// presentation forms `x`, `X`, `o`, `b`, `B` write the magnitude in base 16 (lower or upper
+// case), 8 or 2 after any "-"; with `#` a prefix goes between the sign and the digits: "0x",
+// "0X", "0" (none for 0, whose digit already reads as octal), "0b", "0B".
 //
-// Options: width, fill and alignment (right by default), `+` (a "+" before non-negative
-// values), `0` (zeros between sign and prefix on one side and the digits on the other, up to
-// the width); the presentation forms also take `#`; the debug form takes `x?` / `X?` (the
-// magnitude's hexadecimal digits) and, with them, `#` (a "0x" prefix, lower case for both).
-// With none of width and `+`, the sink calls are the plain ones: `write_char` of "-" for a
-// negative value, then one `write_str` of prefix and digits.
+// Options: width, fill and alignment (right by default), `+` or ` ` (a "+" or a space before
+// non-negative values), `0` (zeros between sign and prefix on one side and the digits on the
+// other, up to the width, unless an alignment is given); the presentation forms also take `#`;
+// the debug form takes `x?` / `X?` (the magnitude's hexadecimal digits) and, with them, `#` (a
+// "0x" prefix, lower case for both). With none of width, `+` and ` `, the sink calls are the
+// plain ones: `write_char` of "-" for a negative value, then one `write_str` of prefix and
+// digits.
 
 #include <concepts>
 #include <cstddef>
@@ -135,6 +136,9 @@ struct Display<T> {
     static constexpr OptionSet honoured_options{Option::padding, Option::sign_plus, Option::zero_pad};
     static Result fmt(const T& value, Formatter& f) { return detail::format_integer_decimal(value, f); }
 };
+
+template <detail::FormattedInteger T>
+struct Decimal<T> : Display<T> {};
 
 // The same as the display form unless a debug-hexadecimal flag is set.
 template <detail::FormattedInteger T>

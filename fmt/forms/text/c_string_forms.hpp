@@ -1,7 +1,7 @@
 #pragma once
 
 // Display and debug forms of NUL-terminated texts (`const char*` and `char*`): the text up to
-// its NUL, in the forms of `std::string_view`.
+// its NUL, in the forms of `std::string_view`; `s` (the form `Text`) is the display form.
 //
 // A null pointer has no text. Its forms yield `FormatError` before making any sink call, so
 // the placeholder writes nothing and the message stops there, as for any failing form: `print`
@@ -60,5 +60,11 @@ struct Debug<char*> {
         return detail::fmt_c_string<Debug<std::string_view>>(text, f);
     }
 };
+
+template <>
+struct Text<const char*> : Display<const char*> {};
+
+template <>
+struct Text<char*> : Display<char*> {};
 
 }  // namespace pexora

@@ -2,7 +2,7 @@
 
 // Display forms of texts (UTF-8 string slices): `pad` with the whole text, so a precision keeps
 // the first p scalar values and a width pads with the fill (left-aligned unless asked
-// otherwise). With neither, one `write_str` of the text.
+// otherwise). With neither, one `write_str` of the text. `s` (the form `Text`) is the same form.
 
 #include <algorithm>
 #include <cstddef>
@@ -36,5 +36,14 @@ struct Display<char[N]> {
         return f.pad(std::string_view{text, length});
     }
 };
+
+template <>
+struct Text<std::string_view> : Display<std::string_view> {};
+
+template <>
+struct Text<std::string> : Display<std::string> {};
+
+template <std::size_t N>
+struct Text<char[N]> : Display<char[N]> {};
 
 }  // namespace pexora

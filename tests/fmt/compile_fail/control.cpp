@@ -79,3 +79,13 @@ pexora::Result kept_message_control(pexora::TextSink& sink) {
     if (!write(sink, kept)) return pexora::FormatError{};
     return write(sink, extended);
 }
+
+// The types and flags of the standard grammar, on types that offer them.
+pexora::Result std_grammar_control(pexora::TextSink& sink) {
+    const int number = -42;
+    const double value = 1.5;
+    const bool flag = true;
+    const char* const c_text = "c text";
+    return write(sink, pexora::format_args("{0:d} {0: 08d} {1: } {1: 012.3e} {2:s} {3:>8.2s} {4:s}\n"_fmt,
+                                           number, value, flag, c_text, "array"));
+}

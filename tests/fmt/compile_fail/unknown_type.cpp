@@ -18,5 +18,5 @@ pexora::Result failing(pexora::TextSink& sink) {
     const Label label{"label"};
     (void)a;
     (void)label;
-    return write(sink, pexora::format_args("{:d}"_fmt, a));
+    return write(sink, pexora::format_args("{:k}"_fmt, a));
 }

@@ -1,0 +1,10 @@
+// expect: formats independently of the locale
+#include "pexora/fmt/fmt.hpp"
+
+using namespace pexora::literals;
+
+const int value = 1234;
+
+pexora::Result failing(pexora::TextSink& sink) {
+    return write(sink, pexora::format_args("{:L}"_fmt, value));
+}
