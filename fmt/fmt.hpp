@@ -12,6 +12,8 @@
 #include "pexora/fmt/core/formatter.hpp"
 #include "pexora/fmt/core/forms.hpp"
 #include "pexora/fmt/core/honoured_options.hpp"
+#include "pexora/fmt/core/iterator_format.hpp"
+#include "pexora/fmt/core/memory_buffer.hpp"
 #include "pexora/fmt/core/padding.hpp"
 #include "pexora/fmt/core/result.hpp"
 #include "pexora/fmt/core/string_format.hpp"

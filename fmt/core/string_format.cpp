@@ -4,8 +4,31 @@
 #include <string_view>
 
 #include "pexora/fmt/core/buffer_format.hpp"
+#include "pexora/fmt/core/text_sink.hpp"
 
 namespace pexora {
+
+namespace {
+
+// Appends to a string; the string's own exceptions stop at this sink.
+class StringAppendSink final : public TextSink {
+public:
+    explicit StringAppendSink(std::string& out) noexcept : out_{out} {}
+
+    Result write_str(std::string_view text) override {
+        try {
+            out_.append(text);
+            return success;
+        } catch (...) {
+            return FormatError{};
+        }
+    }
+
+private:
+    std::string& out_;
+};
+
+}  // namespace
 
 std::string format(const Arguments& message) {
     char area[format_stack_area];
@@ -17,6 +40,11 @@ std::string format(const Arguments& message) {
     const FormatToResult second = format_to(std::span<char>{text.data(), text.size()}, message);
     text.resize(second.size);
     return text;
+}
+
+Result format_to(std::string& out, const Arguments& message) {
+    StringAppendSink sink{out};
+    return write(sink, message);
 }
 
 }  // namespace pexora

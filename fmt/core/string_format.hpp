@@ -1,8 +1,9 @@
 #pragma once
 
-// Formatting into a new std::string: `format`, the one entry point of the library that
-// allocates. It allocates once, a string of exactly the text's length (none at all for a text
-// short enough for the string's inline storage).
+// Formatting into a std::string: `format` makes a new one, allocating once, a string of exactly
+// the text's length (none at all for a text short enough for the string's inline storage);
+// `format_to` appends to one of yours. With the growing sinks (`MemoryBuffer`, an iterator of a
+// growing container) these are the entry points of the library that allocate.
 
 #include <cstddef>
 #include <string>
@@ -25,6 +26,16 @@ inline constexpr std::size_t format_stack_area = 256;
 template <FixedString S, class... Ts>
 [[nodiscard]] std::string format(FormatString<S> format_string, const Ts&... values) {
     return format(format_args(format_string, values...));
+}
+
+// Appends the text of `message` to `out`. `FormatError` when a rendering operation fails or the
+// string cannot grow (its `std::bad_alloc` or `std::length_error` is caught); `out` then holds
+// what it held and the text written before the failure.
+Result format_to(std::string& out, const Arguments& message);
+
+template <FixedString S, class... Ts>
+Result format_to(std::string& out, FormatString<S> format_string, const Ts&... values) {
+    return format_to(out, format_args(format_string, values...).message());
 }
 
 }  // namespace pexora

@@ -1,5 +1,6 @@
 // `format` allocates exactly once, a string of the text's length; `format_to` and
-// `formatted_size` never. This binary counts every global allocation.
+// `formatted_size` never; a memory buffer only when it grows, and a failed allocation is a
+// FormatError. This binary counts every global allocation and can make them fail.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <new>
 #include <string>
 
@@ -14,7 +16,9 @@
 
 namespace {
 std::atomic<long> allocations{0};
-}
+// While set, every allocation fails.
+std::atomic<bool> out_of_memory{false};
+}  // namespace
 
 // The replacements pair malloc with free; GCC 12 under the sanitizers reports the pairing as
 // mismatched once it sees both bodies, so the warning is off for them.
@@ -22,8 +26,13 @@ std::atomic<long> allocations{0};
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     ++allocations;
+    if (out_of_memory) throw std::bad_alloc{};
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc{};
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    ++allocations;
+    return out_of_memory ? nullptr : std::malloc(size ? size : 1);
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
@@ -64,6 +73,54 @@ TEST(FormatAllocation, BufferAndCountAllocateNothing) {
     EXPECT_EQ(allocations.load() - before, 0);
     EXPECT_TRUE(r.truncated);
     EXPECT_EQ(size, 20u);
+}
+
+TEST(MemoryBufferAllocation, OnlyGrowingAllocates) {
+    MemoryBuffer<32> buffer;
+    long before = allocations.load();
+    EXPECT_FALSE(format_to(buffer, "{:>32}"_fmt, 1).is_error());
+    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_FALSE(format_to(buffer, "{:>400}"_fmt, 2).is_error());
+    EXPECT_GE(allocations.load() - before, 1);
+    // Grown once, it renders the same lengths again without allocating.
+    for (int round = 0; round < 3; ++round) {
+        buffer.clear();
+        before = allocations.load();
+        EXPECT_FALSE(format_to(buffer, "{:>432}"_fmt, round).is_error());
+        EXPECT_EQ(allocations.load() - before, 0) << round;
+        EXPECT_EQ(buffer.size(), 432u);
+    }
+}
+
+TEST(MemoryBufferAllocation, AFailedAllocationIsAFormatError) {
+    MemoryBuffer<8> buffer;
+    EXPECT_FALSE(format_to(buffer, "{}"_fmt, 1234).is_error());
+    out_of_memory = true;
+    const Result grown = format_to(buffer, "{:>20}"_fmt, 5);
+    out_of_memory = false;
+    EXPECT_TRUE(grown.is_error());
+    // Whatever fitted before the failed growth stays, and the buffer is usable afterwards.
+    EXPECT_EQ(buffer.view().substr(0, 4), "1234");
+    EXPECT_EQ(buffer.capacity(), 8u);
+    buffer.clear();
+    EXPECT_FALSE(format_to(buffer, "{:>20}"_fmt, 5).is_error());
+    EXPECT_EQ(buffer.view(), std::string(19, ' ') + "5");
+}
+
+TEST(StringAppendAllocation, AThrowingStringIsAFormatError) {
+    std::string text = "kept";
+    out_of_memory = true;
+    const Result appended = format_to(text, "{:>100}"_fmt, 1);
+    out_of_memory = false;
+    EXPECT_TRUE(appended.is_error());
+    EXPECT_EQ(text, "kept");
+
+    std::string into;
+    out_of_memory = true;
+    const auto r = format_to(std::back_inserter(into), "{:>100}"_fmt, 1);
+    out_of_memory = false;
+    EXPECT_TRUE(r.result.is_error());
+    EXPECT_LT(into.size(), 100u);
 }
 
 }  // namespace

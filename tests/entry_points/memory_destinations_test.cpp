@@ -1,0 +1,187 @@
+// Formatting through output iterators, appending to a std::string, and the growing memory buffer.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <iterator>
+#include <list>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "pexora/fmt/fmt.hpp"
+
+namespace pexora {
+namespace {
+
+using namespace pexora::literals;
+
+// A value whose display form fails on its own, after writing "half".
+struct Broken {};
+
+}  // namespace
+
+template <>
+struct Display<Broken> {
+    static Result fmt(const Broken&, Formatter& f) {
+        if (!f.write_str("half")) return FormatError{};
+        return FormatError{};
+    }
+};
+
+namespace {
+
+std::string printf_text(const char* format, int number, unsigned hex, const char* text) {
+    char area[256];
+    const int length = std::snprintf(area, sizeof area, format, number, hex, text);
+    return std::string(area, static_cast<std::size_t>(length));
+}
+
+// The same message through every destination; the C library's printf is the reference.
+struct DestinationRow {
+    int line;
+    int number;
+    unsigned hex;
+    const char* text;
+};
+
+constexpr DestinationRow destination_rows[] = {
+    {__LINE__, 0, 0, ""},
+    {__LINE__, -42, 255, "h\xc3\xa9llo"},
+    {__LINE__, 2147483647, 0xdeadbeef, "a longer text that is still a text"},
+    {__LINE__, -2147483647 - 1, 1, "\xe2\x86\x92"},
+};
+
+std::string reference(const DestinationRow& row) { return printf_text("[%8d] [%x] [%s]", row.number, row.hex, row.text); }
+
+TEST(IteratorFormat, BackInsertersOfStringAndVector) {
+    for (const DestinationRow& row : destination_rows) {
+        std::string text = "kept:";
+        const auto into_string =
+            format_to(std::back_inserter(text), "[{:>8}] [{:x}] [{}]"_fmt, row.number, row.hex, row.text);
+        EXPECT_FALSE(into_string.result.is_error()) << "row at line " << row.line;
+        EXPECT_EQ(text, "kept:" + reference(row)) << "row at line " << row.line;
+
+        std::vector<char> bytes;
+        const auto into_vector =
+            format_to(std::back_inserter(bytes), "[{:>8}] [{:x}] [{}]"_fmt, row.number, row.hex, row.text);
+        EXPECT_FALSE(into_vector.result.is_error()) << "row at line " << row.line;
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), reference(row)) << "row at line " << row.line;
+    }
+}
+
+TEST(IteratorFormat, ReturnsTheIteratorPastTheText) {
+    std::string area(16, '.');
+    // A plain iterator into existing storage, as std::format_to takes one.
+    const auto r = format_to(area.begin() + 2, "{}-{}"_fmt, 12, 345);
+    EXPECT_FALSE(r.result.is_error());
+    EXPECT_EQ(r.out - area.begin(), 8);
+    EXPECT_EQ(area, "..12-345........");
+
+    std::list<char> chars;
+    const auto listed = format_to(std::back_inserter(chars), "{:?}"_fmt, std::string_view{"a\tb"});
+    EXPECT_FALSE(listed.result.is_error());
+    EXPECT_EQ(std::string(chars.begin(), chars.end()), "\"a\\tb\"");
+}
+
+TEST(IteratorFormat, StreamIterators) {
+    std::ostringstream stream;
+    const auto r = format_to(std::ostreambuf_iterator<char>{stream}, "{:.3}|{:e}"_fmt, 3.14159, 1234.5);
+    EXPECT_FALSE(r.result.is_error());
+    EXPECT_EQ(stream.str(), "3.142|1.2345e3");
+}
+
+// An output iterator that throws once it has taken `limit` characters.
+struct ThrowingIterator {
+    using difference_type = std::ptrdiff_t;
+    std::string* out;
+    std::size_t limit;
+    ThrowingIterator& operator*() { return *this; }
+    ThrowingIterator& operator=(char c) {
+        if (out->size() == limit) throw std::runtime_error{"full"};
+        out->push_back(c);
+        return *this;
+    }
+    ThrowingIterator& operator++() { return *this; }
+    ThrowingIterator operator++(int) { return *this; }
+};
+
+TEST(IteratorFormat, AnExceptionOfTheIteratorIsAFailure) {
+    static_assert(CharOutputIterator<ThrowingIterator>);
+    std::string text;
+    const auto r = format_to(ThrowingIterator{&text, 5}, "{}{}"_fmt, 1234, 5678);
+    EXPECT_TRUE(r.result.is_error());
+    EXPECT_EQ(text, "12345");
+}
+
+TEST(IteratorFormat, AFailingFormIsReported) {
+    std::string text;
+    const auto r = format_to(std::back_inserter(text), "a{}b"_fmt, Broken{});
+    EXPECT_TRUE(r.result.is_error());
+    EXPECT_EQ(text, "ahalf");
+}
+
+TEST(IteratorFormat, PointersAndArraysGoToTheBoundedOverload) {
+    static_assert(!CharOutputIterator<char*>);
+    static_assert(CharOutputIterator<std::back_insert_iterator<std::string>>);
+    char area[4] = {'#', '#', '#', '#'};
+    const auto r = format_to(area, "{}"_fmt, 123456);
+    static_assert(std::is_same_v<decltype(r), const FormatToResult>);
+    EXPECT_TRUE(r.truncated);
+    EXPECT_EQ(std::string_view(area, 4), "1234");
+}
+
+TEST(StringFormat, AppendsToTheString) {
+    for (const DestinationRow& row : destination_rows) {
+        std::string text = "x";
+        EXPECT_FALSE(format_to(text, "[{:>8}] [{:x}] [{}]"_fmt, row.number, row.hex, row.text).is_error());
+        EXPECT_EQ(text, "x" + reference(row)) << "row at line " << row.line;
+    }
+    std::string text = "a";
+    EXPECT_TRUE(format_to(text, "-{}-"_fmt, Broken{}).is_error());
+    EXPECT_EQ(text, "a-half");
+}
+
+TEST(MemoryBuffer, GrowsPastItsInlineCapacity) {
+    // Texts just under, at and over the inline capacity, and far over it, written in pieces.
+    for (const std::size_t length : {std::size_t{15}, std::size_t{16}, std::size_t{17}, std::size_t{5000}}) {
+        MemoryBuffer<16> buffer;
+        std::string expected;
+        for (std::size_t i = 0; i < length; ++i) {
+            EXPECT_FALSE(format_to(buffer, "{}"_fmt, i % 10).is_error());
+            expected += static_cast<char>('0' + i % 10);
+        }
+        EXPECT_EQ(buffer.view(), expected) << length;
+        EXPECT_EQ(buffer.size(), length);
+        EXPECT_GE(buffer.capacity(), length);
+    }
+}
+
+TEST(MemoryBuffer, ClearKeepsTheStorage) {
+    MemoryBuffer<8> buffer;
+    EXPECT_EQ(buffer.capacity(), 8u);
+    EXPECT_FALSE(format_to(buffer, "{:>100}"_fmt, 1).is_error());
+    const std::size_t grown = buffer.capacity();
+    const char* const storage = buffer.data();
+    buffer.clear();
+    EXPECT_EQ(buffer.view(), "");
+    EXPECT_FALSE(format_to(buffer, "{:<99}|"_fmt, 2).is_error());
+    EXPECT_EQ(buffer.view(), "2" + std::string(98, ' ') + "|");
+    EXPECT_EQ(buffer.capacity(), grown);
+    EXPECT_EQ(buffer.data(), storage);
+}
+
+TEST(MemoryBuffer, IsASink) {
+    MemoryBuffer<> buffer;
+    TextSink& sink = buffer;
+    EXPECT_FALSE(write(sink, format_args("{:?} {}"_fmt, std::vector<int>{1, 2}, 'c')).is_error());
+    EXPECT_FALSE(sink.write_char(U'\u00e9').is_error());
+    EXPECT_EQ(buffer.view(), "[1, 2] c\u00e9");
+    EXPECT_EQ(buffer.capacity(), memory_buffer_inline_capacity);
+}
+
+}  // namespace
+}  // namespace pexora
