@@ -36,7 +36,8 @@ namespace detail {
 template <class It>
 class OutputIteratorSink final : public TextSink {
 public:
-    explicit OutputIteratorSink(It out) noexcept(std::is_nothrow_move_constructible_v<It>) : out_{std::move(out)} {}
+    explicit OutputIteratorSink(It out) noexcept(std::is_nothrow_move_constructible_v<It>)
+        : out_{std::move(out)} {}
 
     Result write_str(std::string_view text) override {
         try {
@@ -50,7 +51,9 @@ public:
         }
     }
 
-    [[nodiscard]] It release() && noexcept(std::is_nothrow_move_constructible_v<It>) { return std::move(out_); }
+    [[nodiscard]] It release() && noexcept(std::is_nothrow_move_constructible_v<It>) {
+        return std::move(out_);
+    }
 
 private:
     It out_;
@@ -67,7 +70,7 @@ template <CharOutputIterator It>
 
 template <CharOutputIterator It, FixedString S, class... Ts>
 [[nodiscard]] FormatToIteratorResult<It> format_to(It out, FormatString<S> format, const Ts&... values) {
-    return format_to(std::move(out), format_args(format, values...).message());
+    return format_to(std::move(out), format_args(format, values...));
 }
 
 }  // namespace pexora

@@ -25,10 +25,11 @@ Result GrowingBuffer::write_str(std::string_view text) {
     if (text.size() > capacity_ - size_) {
         if (text.size() > std::numeric_limits<std::size_t>::max() - size_) return FormatError{};
         // Doubling keeps the copies of a long text linear in its length.
-        const std::size_t doubled = capacity_ > std::numeric_limits<std::size_t>::max() / 2 ? size_ + text.size()
-                                                                                         : capacity_ * 2;
+        const std::size_t doubled =
+            capacity_ > std::numeric_limits<std::size_t>::max() / 2 ? size_ + text.size() : capacity_ * 2;
         // Should the doubled size not be had, the exact one may still be.
-        if (!reserve(std::max(size_ + text.size(), doubled)) && !reserve(size_ + text.size())) return FormatError{};
+        if (!reserve(std::max(size_ + text.size(), doubled)) && !reserve(size_ + text.size()))
+            return FormatError{};
     }
     std::copy(text.begin(), text.end(), data_ + size_);
     size_ += text.size();

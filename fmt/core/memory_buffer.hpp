@@ -70,11 +70,13 @@ private:
 
 // Appends the text of `message` to `buffer`. A failure (of a rendering operation, or of an
 // allocation) leaves the text written before it.
-inline Result format_to(detail::GrowingBuffer& buffer, const Arguments& message) { return write(buffer, message); }
+inline Result format_to(detail::GrowingBuffer& buffer, const Arguments& message) {
+    return write(buffer, message);
+}
 
 template <FixedString S, class... Ts>
 Result format_to(detail::GrowingBuffer& buffer, FormatString<S> format, const Ts&... values) {
-    return format_to(buffer, format_args(format, values...).message());
+    return format_to(buffer, format_args(format, values...));
 }
 
 }  // namespace pexora

@@ -35,7 +35,7 @@ Result format_to(std::string& out, const Arguments& message);
 
 template <FixedString S, class... Ts>
 Result format_to(std::string& out, FormatString<S> format_string, const Ts&... values) {
-    return format_to(out, format_args(format_string, values...).message());
+    return format_to(out, format_args(format_string, values...));
 }
 
 }  // namespace pexora

@@ -55,7 +55,9 @@ constexpr DestinationRow destination_rows[] = {
     {__LINE__, -2147483647 - 1, 1, "\xe2\x86\x92"},
 };
 
-std::string reference(const DestinationRow& row) { return printf_text("[%8d] [%x] [%s]", row.number, row.hex, row.text); }
+std::string reference(const DestinationRow& row) {
+    return printf_text("[%8d] [%x] [%s]", row.number, row.hex, row.text);
+}
 
 TEST(IteratorFormat, BackInsertersOfStringAndVector) {
     for (const DestinationRow& row : destination_rows) {
