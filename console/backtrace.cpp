@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 #include <dlfcn.h>
 #include <execinfo.h>
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <span>
@@ -110,6 +111,13 @@ void write_backtrace(BacktraceStyle style, const void* failure_point) {
     write_to_stderr(Arguments::from_str("stack backtrace:\n"));
     for (std::size_t i = 0; i < shown.size(); ++i)
         write_frame(i, shown[i]);
+}
+
+void prime_backtrace() noexcept {
+    static std::atomic<bool> primed{false};
+    if (backtrace_style(1) == BacktraceStyle::off || primed.exchange(true)) return;
+    void* frame = nullptr;
+    (void)::backtrace(&frame, 1);
 }
 
 void write_backtrace_note() {

@@ -15,6 +15,11 @@ inline constexpr int max_backtrace_frames = 128;
 // and leaves out the C library's start code; full style shows every frame.
 void write_backtrace(BacktraceStyle style, const void* failure_point);
 
+// The first backtrace() loads the unwinder, which allocates; a report after running out of
+// memory must not. Does that first call now, once, unless the backtrace style is off (the report
+// then needs no backtrace, and a run pays nothing).
+void prime_backtrace() noexcept;
+
 // The line telling how to get a backtrace.
 void write_backtrace_note();
 

@@ -1,83 +1,66 @@
 #include "pexora/console/eprint.hpp"
 
-#include <algorithm>
 #include <string_view>
 
 #include "pexora/console/fatal_failure.hpp"
+#include "pexora/console/lock_order.hpp"
 #include "pexora/console/recursive_lock.hpp"
-#include "pexora/console/write_raw.hpp"
-#include "pexora/fmt/core/text_sink.hpp"
+#include "pexora/console/stderr_message.hpp"
 
 namespace pexora {
 namespace {
 
-// Collects one message in a stack area and writes it to descriptor 2 when the area is full
-// and at the end. After a failed write it drops everything and fails, ending the rendering.
-class StderrCollector final : public TextSink {
-public:
-    StderrCollector() = default;
-    StderrCollector(const StderrCollector&) = delete;
-    StderrCollector& operator=(const StderrCollector&) = delete;
-    // Text collected before a fatal failure unwinds through the rendering stays written.
-    ~StderrCollector() { (void)flush(); }
+constinit detail::RecursiveLock stderr_lock{};
 
-    Result write_str(std::string_view text) override {
-        if (failed_) return FormatError{};
-        if (text.size() > sizeof area_ - length_ && !flush()) return FormatError{};
-        if (text.size() > sizeof area_) return pass_on(text);
-        std::copy(text.begin(), text.end(), area_ + length_);
-        length_ += text.size();
-        return success;
-    }
+// The message the calling thread is collecting (null between messages): a rendering that itself
+// calls `eprint` adds its text there.
+thread_local detail::StderrWriter* collecting = nullptr;
 
-    Result flush() {
-        const std::string_view collected{area_, length_};
-        length_ = 0;
-        return collected.empty() ? Result{} : pass_on(collected);
-    }
+constexpr std::string_view rendering_failed_message =
+    "a value's rendering operation reported an error although standard error accepted everything";
 
-private:
-    Result pass_on(std::string_view bytes) {
-        failed_ = failed_ || detail::write_raw(detail::stderr_descriptor, bytes).is_error();
-        return failed_ ? Result{FormatError{}} : success;
-    }
-
-    char area_[eprint_area_size];
-    std::size_t length_ = 0;
-    bool failed_ = false;
-};
-
-// The process-wide state of standard error: its lock, and the message being collected by the
-// thread that holds it (null between messages).
-struct StderrState {
-    detail::RecursiveLock lock;
-    StderrCollector* collecting = nullptr;
-};
-
-constinit StderrState stderr_state{};
-
-// Marks `collector` as the message being collected for as long as it lives.
+// Marks `writer` as the message being collected for as long as it lives.
 class Collecting {
 public:
-    explicit Collecting(StderrCollector& collector) noexcept { stderr_state.collecting = &collector; }
+    explicit Collecting(detail::StderrWriter& writer) noexcept { collecting = &writer; }
     Collecting(const Collecting&) = delete;
     Collecting& operator=(const Collecting&) = delete;
-    ~Collecting() { stderr_state.collecting = nullptr; }
+    ~Collecting() { collecting = nullptr; }
 };
+
+// A failed write to standard error is ignored; a rendering that failed on its own is a bug in
+// the value's form, as it is for `print`.
+void check_rendering(const Result& rendered, const detail::StderrWriter& writer) {
+    if (rendered.is_error() && !writer.write_failed())
+        detail::fatal_failure(Arguments::from_str(rendering_failed_message));
+}
 
 }  // namespace
 
 void eprint(const Arguments& message) {
-    if (!stderr_state.lock.lock())
-        detail::fatal_failure(Arguments::from_str("lock count overflow in reentrant mutex"));
-    detail::RecursiveLockHold hold{stderr_state.lock};
-    if (StderrCollector* outer = stderr_state.collecting) {
-        (void)write(*outer, message);
+    if (detail::StderrWriter* outer = collecting) {
+        check_rendering(write(*outer, message), *outer);
         return;
     }
-    StderrCollector collector;
-    const Collecting collecting{collector};
-    (void)write(collector, message);
+    char area[eprint_area_size];
+    detail::StderrWriter writer{area, &stderr_lock};
+    const Collecting marked{writer};
+    const Result rendered = write(writer, message);
+    writer.finish();
+    check_rendering(rendered, writer);
 }
 
+namespace detail {
+
+bool lock_stdout(RecursiveLock& lock) noexcept {
+    if (lock.try_lock()) return true;
+    StderrWriter* const writer = collecting;
+    if (writer == nullptr || !writer->holds_lock()) return lock.lock();
+    writer->release_lock();
+    const bool taken = lock.lock();
+    writer->take_lock();
+    return taken;
+}
+
+}  // namespace detail
 }  // namespace pexora

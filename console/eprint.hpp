@@ -4,13 +4,20 @@
 //
 // A message is collected in a stack area of `eprint_area_size` bytes and leaves in one write
 // call when it fits, so that it reaches the descriptor whole; a longer one leaves in as few
-// calls as the area allows, in order. Messages of different threads never interleave: a
-// process-wide lock of standard error is held for the whole rendering of one, and a rendering
-// that itself calls `eprint` adds its text to the message being collected, in its place.
+// calls as the area allows, in order. Messages of different threads do not interleave: a
+// process-wide lock of standard error is held for each message's writes, from its first to its
+// last, and a rendering that itself calls `eprint` adds its text to the message being collected,
+// in its place. The lock is not held while a message that fits the area is rendered, so a value
+// that prints to standard output while it is eprinted cannot deadlock against a value that
+// eprints while it is printed; the one exception, a message of several writes whose rendering
+// prints while another thread holds standard output, gives the lock up while it waits, so only
+// then may another thread's message fall between two of its writes.
 //
 // A failed write is ignored: the rest of that message is dropped and the run goes on. Standard
 // error is where failures are reported, so a failure to write there has nowhere to go, and
-// making it fatal would turn a lost diagnostic into a lost run. Failure reports keep their own
+// making it fatal would turn a lost diagnostic into a lost run. A value whose rendering reports
+// an error on its own, while standard error took every byte, is a bug in that value's form, and
+// a fatal failure as it is for `print` (reported, status 101). Failure reports keep their own
 // lock and may fall between two write calls of a message longer than the area.
 
 #include <cstddef>
@@ -24,8 +31,8 @@ namespace pexora {
 // The most bytes of one message that leave standard error in a single write call.
 inline constexpr std::size_t eprint_area_size = 1024;
 
-// Renders `message` to standard error under the standard-error lock, which the calling thread
-// may already hold. Allocates nothing.
+// Renders `message` to standard error; from inside another message's rendering, into that
+// message. Allocates nothing.
 void eprint(const Arguments& message);
 
 // `eprint(format_args(format, values...))`: the format string is checked while compiling.

@@ -4,6 +4,7 @@
 
 #include "pexora/console/fatal_failure.hpp"
 #include "pexora/console/io_error.hpp"
+#include "pexora/console/lock_order.hpp"
 #include "pexora/console/stdout_handle.hpp"
 #include "pexora/console/stdout_sink.hpp"
 
@@ -21,7 +22,7 @@ constexpr std::string_view rendering_failed_message =
 
 void print(const Arguments& message) {
     detail::StdoutHandle& handle = detail::stdout_handle();
-    if (!handle.lock.lock())
+    if (!detail::lock_stdout(handle.lock))
         detail::fatal_failure(Arguments::from_str("lock count overflow in reentrant mutex"));
     detail::RecursiveLockHold hold{handle.lock};
     detail::StdoutSink sink{handle};

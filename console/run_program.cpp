@@ -5,7 +5,9 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "pexora/console/backtrace.hpp"
 #include "pexora/console/exit_cleanup.hpp"
+#include "pexora/console/failure_exit.hpp"
 #include "pexora/console/fatal_failure.hpp"
 #include "pexora/console/stack_overflow.hpp"
 #include "pexora/console/standard_descriptors.hpp"
@@ -19,7 +21,6 @@ namespace {
 using detail::FatalFailure;
 
 constexpr int success_status = 0;
-constexpr int fatal_failure_status = 101;
 
 // Kept for the program; neither demo reads them.
 int kept_argc = 0;
@@ -39,22 +40,29 @@ void ignore_sigpipe() {
     }
 }
 
-void prepare_process(int argc, char** argv) {
+void prepare_calling_thread() {
     detail::record_main_thread();
     detail::reopen_closed_standard_descriptors();
     ignore_sigpipe();
     detail::install_stack_overflow_detection();
-    kept_argc = argc;
-    kept_argv = argv;
+    detail::install_failure_terminate_handler();
+    detail::prime_backtrace();
 }
 
-int run_main_sequence(void (*main_sequence)()) {
+// Whatever the main sequence yields, a reported fatal failure makes the status 101: a main
+// sequence may have caught the failure itself and gone on.
+template <class MainSequence>
+int run_main_sequence(MainSequence main_sequence) {
+    int status = success_status;
     try {
-        main_sequence();
-        return success_status;
+        const detail::FailureCatcher catcher;
+        status = main_sequence();
     } catch (const FatalFailure&) {
-        return fatal_failure_status;
+        status = detail::fatal_failure_status;
     }
+    if (detail::fatal_failure_reported()) status = detail::fatal_failure_status;
+    if (status == detail::fatal_failure_status) detail::note_failure_status_returned();
+    return status;
 }
 
 // Only one thread may run the C library's exit; any later one waits for the process to end.
@@ -70,20 +78,43 @@ void pass_exit_guard() {
 template <class Step>
 void startup_or_cleanup(Step step) {
     try {
+        const detail::FailureCatcher catcher;
         step();
     } catch (const FatalFailure&) {
         abort_with_line("fatal runtime error: initialization or cleanup bug, aborting\n");
     }
 }
 
-}  // namespace
-
-int run_program(void (*main_sequence)(), int argc, char** argv) {
-    startup_or_cleanup([&] { prepare_process(argc, argv); });
+template <class MainSequence>
+int run(MainSequence main_sequence, int argc, char** argv) {
+    startup_or_cleanup([&] {
+        prepare_calling_thread();
+        kept_argc = argc;
+        kept_argv = argv;
+    });
     const int status = run_main_sequence(main_sequence);
     startup_or_cleanup(&detail::exit_cleanup);
     pass_exit_guard();
     return status;
 }
+
+}  // namespace
+
+int run_program(void (*main_sequence)(), int argc, char** argv) {
+    return run(
+        [main_sequence] {
+            main_sequence();
+            return success_status;
+        },
+        argc, argv);
+}
+
+int run_program(int (*main_sequence)(), int argc, char** argv) { return run(main_sequence, argc, argv); }
+
+int run_program(int (*main_sequence)(int, char**), int argc, char** argv) {
+    return run([=] { return main_sequence(argc, argv); }, argc, argv);
+}
+
+void prepare_process() { startup_or_cleanup(&prepare_calling_thread); }
 
 }  // namespace pexora

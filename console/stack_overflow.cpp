@@ -49,7 +49,14 @@ std::uintptr_t round_up(std::uintptr_t value, std::uintptr_t page) noexcept {
     return (value + page - 1) / page * page;
 }
 
-// The page just below the lowest usable address of the calling thread's stack.
+// How far below the stack's lowest usable address a fault still counts as an overflow: the
+// kernel's default stack guard gap (256 pages), which it keeps free of other mappings, and one
+// page more. A frame larger than the guard page jumps over it and faults anywhere in this range
+// (frames up to 1 MiB with 4 KiB pages); the next mapping lies far lower, past the room the
+// kernel leaves for the stack to grow to its size limit.
+constexpr std::uintptr_t guard_gap_pages = 256 + 1;
+
+// The range just below the lowest usable address of the calling thread's stack.
 std::optional<GuardRegion> find_guard_region(std::uintptr_t page) noexcept {
     pthread_attr_t attributes;
     if (::pthread_getattr_np(::pthread_self(), &attributes) != 0) return std::nullopt;
@@ -59,7 +66,8 @@ std::optional<GuardRegion> find_guard_region(std::uintptr_t page) noexcept {
     ::pthread_attr_destroy(&attributes);
     if (failed != 0) return std::nullopt;
     const std::uintptr_t lowest = round_up(reinterpret_cast<std::uintptr_t>(low), page);
-    return GuardRegion{lowest - page, lowest};
+    const std::uintptr_t gap = guard_gap_pages * page;
+    return GuardRegion{lowest > gap ? lowest - gap : 0, lowest};
 }
 
 [[noreturn]] void report_overflow() noexcept {
@@ -108,10 +116,13 @@ void make_alternate_stack(std::size_t page) {
     alternate_stack = {mapping, page + size, current_thread_id()};
 }
 
+// The handler decides, not the flags: a default disposition may carry SA_SIGINFO from whoever
+// set it. With that flag the handler is read through `sa_sigaction`, the same storage.
 bool has_default_action(int signal_number) noexcept {
     struct sigaction current {};
-    return ::sigaction(signal_number, nullptr, &current) == 0 && (current.sa_flags & SA_SIGINFO) == 0 &&
-           current.sa_handler == SIG_DFL;
+    if (::sigaction(signal_number, nullptr, &current) != 0) return false;
+    if ((current.sa_flags & SA_SIGINFO) != 0) return current.sa_sigaction == nullptr;
+    return current.sa_handler == SIG_DFL;
 }
 
 void install_handler(int signal_number) noexcept {

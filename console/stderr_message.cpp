@@ -4,45 +4,58 @@
 #include <string_view>
 
 #include "pexora/console/write_raw.hpp"
-#include "pexora/fmt/core/text_sink.hpp"
+#include "pexora/fmt/core/buffer_format.hpp"
 
 namespace pexora::detail {
-namespace {
 
-// Collects a rendering in a fixed area; fails, keeping nothing more, once the area would overflow.
-class ReportArea final : public TextSink {
-public:
-    Result write_str(std::string_view text) override {
-        if (text.size() > sizeof area_ - length_) return FormatError{};
-        std::memcpy(area_ + length_, text.data(), text.size());
+Result StderrWriter::write_str(std::string_view text) {
+    if (failed_) return FormatError{};
+    if (text.size() > area_.size() - length_) flush();
+    if (!failed_ && text.size() > area_.size()) pass_on(text);
+    if (failed_) return FormatError{};
+    if (text.size() <= area_.size()) {
+        std::memcpy(area_.data() + length_, text.data(), text.size());
         length_ += text.size();
-        return success;
     }
-    [[nodiscard]] std::string_view text() const noexcept { return {area_, length_}; }
+    return success;
+}
 
-private:
-    char area_[report_area_size];
-    std::size_t length_ = 0;
-};
+void StderrWriter::finish() noexcept {
+    flush();
+    release_lock();
+}
 
-// Writes every piece straight to descriptor 2; the first failed write stops the rendering.
-class StderrSink final : public TextSink {
-public:
-    Result write_str(std::string_view text) override {
-        if (write_raw(stderr_descriptor, text).is_error()) return FormatError{};
-        return success;
-    }
-};
+void StderrWriter::release_lock() noexcept {
+    if (locked_) lock_->unlock();
+    locked_ = false;
+}
 
-}  // namespace
+void StderrWriter::take_lock() noexcept {
+    // A thread holds this lock once per writer, and writers nest only as deep as signal
+    // handlers do, far from the lock's hold limit.
+    if (lock_ != nullptr && !locked_) locked_ = lock_->lock();
+}
+
+void StderrWriter::flush() noexcept {
+    const std::string_view collected{area_.data(), length_};
+    length_ = 0;
+    if (!collected.empty()) pass_on(collected);
+}
+
+void StderrWriter::pass_on(std::string_view bytes) noexcept {
+    if (failed_) return;
+    take_lock();
+    failed_ = write_raw(stderr_descriptor, bytes).is_error();
+}
 
 void write_to_stderr(const Arguments& text) {
-    ReportArea area;
-    if (write(area, text)) {
-        (void)write_raw(stderr_descriptor, area.text());
+    char area[report_area_size];
+    FixedBufferSink collected{area};
+    if (write(collected, text)) {
+        (void)write_raw(stderr_descriptor, collected.text());
         return;
     }
-    StderrSink direct;
+    StderrWriter direct{{}};
     (void)write(direct, text);
 }
 

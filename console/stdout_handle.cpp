@@ -6,6 +6,8 @@
 #include <mutex>
 #include <new>
 
+#include "pexora/console/backtrace.hpp"
+#include "pexora/console/failure_exit.hpp"
 #include "pexora/console/fatal_failure.hpp"
 #include "pexora/console/write_raw.hpp"
 
@@ -28,7 +30,10 @@ std::atomic<bool> handle_ready{false};
 StdoutHandle& make_once(std::size_t capacity, bool& made_now) {
     made_now = false;
     std::call_once(handle_made, [&] {
+        // Before the buffer's allocation, whose failure report may need a backtrace.
+        prime_backtrace();
         new (&storage.handle) StdoutHandle{capacity};
+        register_exit_hook();
         handle_ready.store(true, std::memory_order_release);
         made_now = true;
     });

@@ -30,8 +30,13 @@ ThreadId assign_thread_id() noexcept {
 
 void record_main_thread() noexcept { main_thread_id.store(current_thread_id(), std::memory_order_relaxed); }
 
+// Without a recorded main thread (a program not started by run_program), the main thread is
+// the one whose operating-system id is the process id.
 std::string_view current_thread_name() noexcept {
-    return main_thread_id.load(std::memory_order_relaxed) == current_thread_id() ? "main" : "<unnamed>";
+    const ThreadId main = main_thread_id.load(std::memory_order_relaxed);
+    const bool is_main =
+        main != 0 ? main == current_thread_id() : os_thread_id() == std::uint64_t(::getpid());
+    return is_main ? "main" : "<unnamed>";
 }
 
 std::uint64_t os_thread_id() noexcept { return std::uint64_t(::syscall(SYS_gettid)); }

@@ -26,8 +26,8 @@ extern thread_local constinit ThreadId this_thread_id;
 // Records the calling thread as the main thread (done by the start routine).
 void record_main_thread() noexcept;
 
-// "main" for the recorded main thread, "<unnamed>" for every other thread (threads have no
-// given names in this layer).
+// "main" for the recorded main thread (or, when none was recorded, the process's initial
+// thread), "<unnamed>" for every other thread (threads have no given names in this layer).
 [[nodiscard]] std::string_view current_thread_name() noexcept;
 
 // The operating system's id of the calling thread.

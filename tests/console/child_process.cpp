@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 extern char** environ;
 
@@ -108,15 +109,18 @@ void collect(int out, int err, int log, ChildResult& result, pid_t pid) {
 }  // namespace
 
 ChildResult run_probe(const ChildSetup& setup) {
-    std::vector<std::string> args{CONSOLE_PROBE_PATH};
+    std::vector<std::string> args{setup.program};
     args.insert(args.end(), setup.args.begin(), setup.args.end());
     std::vector<std::string> env = child_environment(setup);
     std::vector<char*> argv = pointers(args);
     std::vector<char*> envp = pointers(env);
 
     Pipe out{};
-    if (setup.stdout_kind == StdoutKind::pipe || setup.stdout_kind == StdoutKind::broken_pipe)
+    if (setup.stdout_kind == StdoutKind::pipe || setup.stdout_kind == StdoutKind::broken_pipe ||
+        setup.stdout_kind == StdoutKind::unread_pipe)
         out = make_pipe();
+    int unread = -1;
+    if (setup.stdout_kind == StdoutKind::unread_pipe) std::swap(unread, out.read);
     if (setup.stdout_kind == StdoutKind::broken_pipe) {
         ::close(out.read);
         out.read = -1;
@@ -141,6 +145,7 @@ ChildResult run_probe(const ChildSetup& setup) {
     result.exited = WIFEXITED(status);
     result.exit_status = result.exited ? WEXITSTATUS(status) : -1;
     result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    if (unread >= 0) ::close(unread);
     return result;
 }
 

@@ -13,10 +13,12 @@ enum class StdoutKind {
     broken_pipe,  // a pipe whose reader closed before the child started
     dev_full,     // every write fails with ENOSPC
     closed,
+    unread_pipe,  // a pipe the test does not read until the child has ended, so it fills up
 };
 
 struct ChildSetup {
     std::vector<std::string> args{};  // after the program name
+    std::string program = CONSOLE_PROBE_PATH;
     StdoutKind stdout_kind = StdoutKind::pipe;
     bool close_stdin = false;
     bool close_stderr = false;
@@ -33,7 +35,7 @@ struct ChildResult {
     int pid = 0;
 };
 
-// Runs the probe and waits for it (killing it after a minute, which fails the test).
+// Runs the program (the console probe unless another is named) and waits for it (killing it after a minute, which fails the test).
 ChildResult run_probe(const ChildSetup& setup);
 
 }  // namespace pexora::testing

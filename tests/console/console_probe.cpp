@@ -15,6 +15,7 @@
 // no-mmap, no-mprotect.
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,6 +30,7 @@
 #include <thread>
 #include <vector>
 
+#include "pexora/console/eprint.hpp"
 #include "pexora/console/exit_cleanup.hpp"
 #include "pexora/console/fatal_failure.hpp"
 #include "pexora/console/print.hpp"
@@ -112,6 +114,14 @@ void apply_injection(std::string_view mode) {
     if (mode == "stderr-eio") injection.stderr_eio = true;
     if (mode == "no-memory") calls.allocate = [](std::size_t) -> void* { return nullptr; };
     if (mode == "no-sigpipe") calls.signal = [](int, sighandler_t) { return SIG_ERR; };
+    if (mode == "dfl-siginfo") {
+        // The default action, but with the flag that says a three-argument handler is set.
+        struct sigaction action {};
+        action.sa_sigaction = nullptr;
+        action.sa_flags = SA_SIGINFO;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(SIGSEGV, &action, nullptr);
+    }
     if (mode == "no-mmap") {
         calls.mmap = [](void*, std::size_t, int, int, int, off_t) -> void* {
             errno = ENOMEM;
@@ -229,6 +239,7 @@ void fail_inside_report() {
 void fail_on_two_threads() {
     std::thread other{[] {
         try {
+            const pexora::detail::FailureCatcher catcher;
             pexora::print("from the other thread\n"_fmt);
         } catch (const pexora::detail::FatalFailure&) {
         }
@@ -237,17 +248,26 @@ void fail_on_two_threads() {
     pexora::print("from the main thread\n"_fmt);
 }
 
-// Deeper than any stack reaches; the array keeps each frame alive and stops a tail call.
+// Deeper than any stack reaches; the array keeps each frame alive and stops a tail call. The
+// first byte written is the frame's lowest, so a frame larger than a page jumps past the page
+// below the stack (this file is built without stack clash protection, as a user's code may be).
 volatile long recursion_limit = 1L << 40;
 
+template <std::size_t FrameSize>
 [[gnu::noinline]] long recurse(long depth) {
-    volatile char frame[256];
+    volatile char frame[FrameSize];
     frame[0] = char(depth);
     if (depth == recursion_limit) return 0;
-    return recurse(depth + 1) + frame[0];
+    return recurse<FrameSize>(depth + 1) + frame[0];
 }
 
-void overflow_stack() { std::exit(int(recurse(0))); }
+void overflow_stack() {
+    const std::string size = scenario_args.empty() ? "256" : scenario_args[0];
+    if (size == "16384") std::exit(int(recurse<16384>(0)));
+    if (size == "65536") std::exit(int(recurse<65536>(0)));
+    if (size == "524288") std::exit(int(recurse<524288>(0)));
+    std::exit(int(recurse<256>(0)));
+}
 
 // A fault outside any stack guard: an inaccessible page of its own.
 void fault_elsewhere() {
@@ -295,6 +315,112 @@ void end_while_another_thread_prints() {
         std::this_thread::yield();
 }
 
+// ---- the ways out of a process ----
+
+// A usage line without a line feed, then std::exit from inside the main sequence.
+void exit_with_pending_text() {
+    pexora::print("usage: tool FILE"_fmt);
+    std::exit(3);
+}
+
+// Worker threads printing until standard output fails under them.
+void fail_on_worker_threads() {
+    const int thread_count = std::stoi(scenario_args.at(0));
+    std::vector<std::thread> threads;
+    for (int t = 0; t < thread_count; ++t) {
+        threads.emplace_back([t] {
+            for (int i = 0;; ++i)
+                pexora::print("worker {} line {}\n"_fmt, t, i);
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+}
+
+// A main sequence that swallows every exception, then ends normally or by std::exit(0).
+void swallow_failure() {
+    try {
+        for (int i = 0; i < 3; ++i)
+            pexora::print("line {}\n"_fmt, i);
+    } catch (...) {
+    }
+    log_token("swallowed");
+    if (!scenario_args.empty() && scenario_args[0] == "exit") std::exit(0);
+}
+
+// Printing from a destructor, which is noexcept: unwinding from there would end in terminate.
+struct PrintsWhenDestroyed {
+    PrintsWhenDestroyed() = default;
+    PrintsWhenDestroyed(const PrintsWhenDestroyed&) = delete;
+    PrintsWhenDestroyed& operator=(const PrintsWhenDestroyed&) = delete;
+    ~PrintsWhenDestroyed() { pexora::print("from a destructor\n"_fmt); }
+};
+
+void print_in_destructor() { const PrintsWhenDestroyed printer; }
+
+void print_from_signal_handler(int) { pexora::print("from a signal handler\n"_fmt); }
+
+// One line larger than a pipe holds, to a pipe nobody reads: the write blocks, and the alarm's
+// handler prints while it does.
+void print_while_blocked() {
+    ::signal(SIGALRM, &print_from_signal_handler);
+    ::alarm(1);
+    static const std::string line = std::string(1 << 20, 'x') + "\n";
+    message_texts = {line};
+    pexora::print(Arguments::from_str(message_texts[0]));
+}
+
+// Each of two threads renders, for one console stream, a value that writes to the other stream;
+// with a lock order that could cycle, the two would soon wait for each other for ever.
+struct EprintsWhilePrinted {};
+struct PrintsWhileEprinted {};
+
+}  // namespace
+
+template <>
+struct pexora::Display<EprintsWhilePrinted> {
+    static Result fmt(const EprintsWhilePrinted&, Formatter& f) {
+        pexora::eprint("e"_fmt);
+        return f.write_str("p");
+    }
+};
+
+template <>
+struct pexora::Display<PrintsWhileEprinted> {
+    static Result fmt(const PrintsWhileEprinted&, Formatter& f) {
+        pexora::print("p"_fmt);
+        return f.write_str("e");
+    }
+};
+
+namespace {
+
+void print_and_eprint_crosswise() {
+    const int rounds = std::stoi(scenario_args.at(0));
+    // A message longer than eprint's area holds standard error's lock across its writes.
+    static const std::string long_text(1500, 'l');
+    ::alarm(30);  // a deadlock ends the probe by SIGALRM instead of hanging the test
+    std::thread printer{[rounds] {
+        for (int i = 0; i < rounds; ++i)
+            pexora::print("{}\n"_fmt, EprintsWhilePrinted{});
+    }};
+    std::thread eprinter{[rounds] {
+        const std::string_view text = long_text;
+        for (int i = 0; i < rounds; ++i) {
+            pexora::eprint("{}\n"_fmt, PrintsWhileEprinted{});
+            pexora::eprint("{}{}\n"_fmt, text, PrintsWhileEprinted{});
+        }
+    }};
+    printer.join();
+    eprinter.join();
+    pexora::print("\n"_fmt);
+}
+
+void eprint_failing_value() {
+    pexora::eprint("before {} after\n"_fmt, FailingValue{});
+    log_token("went-on");
+}
+
 struct Scenario {
     std::string_view name;
     void (*main_sequence)();
@@ -315,7 +441,25 @@ constexpr Scenario scenarios[] = {
     {"descriptors", check_descriptors},
     {"nothing", print_nothing},
     {"busy-at-exit", end_while_another_thread_prints},
+    {"exit-pending", exit_with_pending_text},
+    {"worker-threads", fail_on_worker_threads},
+    {"swallow", swallow_failure},
+    {"destructor-print", print_in_destructor},
+    {"signal-print", print_while_blocked},
+    {"crosswise", print_and_eprint_crosswise},
+    {"eprint-failing-value", eprint_failing_value},
 };
+
+// A main sequence with the C-level main's signature, yielding the status it is given after text
+// without a line feed; after a broken pipe it goes on and yields 0.
+int yield_status(int argc, char** argv) {
+    try {
+        pexora::print("pending"_fmt);
+        if (std::string_view{argv[argc - 1]} == "after-failure") pexora::print("line\n"_fmt);
+    } catch (...) {
+    }
+    return std::string_view{argv[argc - 1]} == "after-failure" ? 0 : std::atoi(argv[argc - 1]);
+}
 
 void (*chosen)() = nullptr;
 
@@ -340,6 +484,7 @@ int main(int argc, char** argv) {
     }
     pexora::detail::system_calls.write = &probe_write;
     if (next >= argc) return 2;
+    if (std::string_view{argv[next]} == "yield-status") return pexora::run_program(&yield_status, argc, argv);
     for (const Scenario& scenario : scenarios) {
         if (scenario.name == argv[next]) chosen = scenario.main_sequence;
     }
