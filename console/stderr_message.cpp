@@ -51,7 +51,8 @@ void StderrWriter::pass_on(std::string_view bytes) noexcept {
 void write_to_stderr(const Arguments& text) {
     char area[report_area_size];
     FixedBufferSink collected{area};
-    if (write(collected, text)) {
+    // The sink keeps counting once the area is full: only a text that fit goes out from it.
+    if (write(collected, text) && !collected.truncated()) {
         (void)write_raw(stderr_descriptor, collected.text());
         return;
     }

@@ -44,7 +44,7 @@ struct ExitCase {
 TEST(NormalExit, PendingTextIsWrittenOnceWhicheverWayTheProcessExits) {
     const ExitCase cases[] = {
         {__LINE__, CONSOLE_PROBE_PATH, {"exit-pending"}, 3, "usage: tool FILE"},  // std::exit in run_program
-        {__LINE__, PLAIN_MAIN_PROBE_PATH, {"pending"}, 0, "usage: tool FILE"},  // return from a plain main
+        {__LINE__, PLAIN_MAIN_PROBE_PATH, {"pending"}, 0, "usage: tool FILE"},    // return from a plain main
         {__LINE__, PLAIN_MAIN_PROBE_PATH, {"pending-exit"}, 4, "usage: tool FILE"},  // std::exit, plain main
         {__LINE__, PLAIN_MAIN_PROBE_PATH, {"--prepare", "pending"}, 0, "usage: tool FILE"},
         {__LINE__, CONSOLE_PROBE_PATH, {"yield-status", "7"}, 7, "pending"},  // a main sequence's own status
@@ -83,7 +83,10 @@ TEST(FatalFailure, EndsWithStatus101FromAnyFrame) {
     const std::string epipe = "failed printing to stdout: Broken pipe (os error 32)";
     const FailureCase cases[] = {
         // A plain main: nothing to unwind to.
-        {__LINE__, PLAIN_MAIN_PROBE_PATH, {"lines"}, StdoutKind::dev_full,
+        {__LINE__,
+         PLAIN_MAIN_PROBE_PATH,
+         {"lines"},
+         StdoutKind::dev_full,
          "failed printing to stdout: No space left on device (os error 28)"},
         {__LINE__, PLAIN_MAIN_PROBE_PATH, {"--prepare", "lines"}, StdoutKind::broken_pipe, epipe},
         // Main sequences that catch everything and go on: to their end, to std::exit(0), or
@@ -94,7 +97,10 @@ TEST(FatalFailure, EndsWithStatus101FromAnyFrame) {
         // Raised in a destructor, which is noexcept.
         {__LINE__, CONSOLE_PROBE_PATH, {"destructor-print"}, StdoutKind::broken_pipe, epipe},
         // Raised by a signal handler's print while a print is blocked in its write.
-        {__LINE__, CONSOLE_PROBE_PATH, {"signal-print"}, StdoutKind::unread_pipe,
+        {__LINE__,
+         CONSOLE_PROBE_PATH,
+         {"signal-print"},
+         StdoutKind::unread_pipe,
          "standard output was written from inside a write to it"},
     };
     for (const FailureCase& c : cases) {
@@ -113,8 +119,8 @@ TEST(FatalFailure, SwallowingMainSequenceRunsOnAfterTheReport) {
 TEST(FatalFailure, ClosedPipeWithoutPreparationEndsBySigpipe) {
     // The documented choice for a plain main that did not call prepare_process: the system's
     // default, as for any program.
-    const ChildResult r =
-        run_probe({.args = {"lines"}, .program = PLAIN_MAIN_PROBE_PATH, .stdout_kind = StdoutKind::broken_pipe});
+    const ChildResult r = run_probe(
+        {.args = {"lines"}, .program = PLAIN_MAIN_PROBE_PATH, .stdout_kind = StdoutKind::broken_pipe});
     EXPECT_FALSE(r.exited);
     EXPECT_EQ(r.signal, SIGPIPE);
     EXPECT_EQ(r.err, "");
@@ -157,8 +163,9 @@ TEST(StackOverflow, LargeFramesAreReportedEveryRun) {
             SCOPED_TRACE(::testing::Message() << "frames of " << frame << " bytes, run " << run);
             const ChildResult r = run_probe({.args = {"overflow", frame}});
             EXPECT_EQ(r.signal, SIGABRT);
-            EXPECT_EQ(r.err, "\nthread 'main' (" + std::to_string(r.pid) +
-                                 ") has overflowed its stack\nfatal runtime error: stack overflow, aborting\n");
+            EXPECT_EQ(r.err,
+                      "\nthread 'main' (" + std::to_string(r.pid) +
+                          ") has overflowed its stack\nfatal runtime error: stack overflow, aborting\n");
         }
     }
 }
@@ -196,9 +203,10 @@ TEST(EprintFailure, RenderingErrorOfAValueIsFatalAsInPrint) {
     const ReportHead head = parse_report_head(std::string_view{r.err}.substr(14));
     ASSERT_TRUE(head.matched) << r.err;
     EXPECT_EQ(head.file, "console/eprint.cpp");
-    EXPECT_EQ(head.rest,
-              "a value's rendering operation reported an error although standard error accepted everything\n" +
-                  note_line);
+    EXPECT_EQ(
+        head.rest,
+        "a value's rendering operation reported an error although standard error accepted everything\n" +
+            note_line);
     EXPECT_EQ(r.log.find("went-on"), std::string::npos) << "the main sequence was abandoned";
 }
 
