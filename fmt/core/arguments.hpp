@@ -34,7 +34,12 @@ public:
         return Piece{{}, options, position, Kind::stated_placeholder};
     }
 
+    // A placeholder that cannot be rendered, put where a width or precision taken from an
+    // argument is out of range: rendering it yields `FormatError`.
+    [[nodiscard]] static constexpr Piece failed() noexcept { return Piece{{}, {}, 0, Kind::failed}; }
+
     [[nodiscard]] constexpr bool is_literal() const noexcept { return kind_ == Kind::literal; }
+    [[nodiscard]] constexpr bool is_failed() const noexcept { return kind_ == Kind::failed; }
     [[nodiscard]] constexpr bool states_position() const noexcept {
         return kind_ == Kind::stated_placeholder;
     }
@@ -43,7 +48,7 @@ public:
     [[nodiscard]] constexpr const FormattingOptions& options() const noexcept { return options_; }
 
 private:
-    enum class Kind : std::uint8_t { literal, next_placeholder, stated_placeholder };
+    enum class Kind : std::uint8_t { literal, next_placeholder, stated_placeholder, failed };
 
     constexpr Piece(std::string_view text, FormattingOptions options, std::uint32_t position,
                     Kind kind) noexcept

@@ -4,7 +4,8 @@
 //
 //   spec  = [[fill]align][sign]["#"]["0"][width]["." precision][type]
 //   fill  = any Unicode scalar value but '{' and '}'     align = "<" | ">" | "^"
-//   sign  = "+" | "-" | " "                              width, precision = decimal, at most 65535
+//   sign  = "+" | "-" | " "                              width, precision = count
+//   count = decimal, at most 65535 | "{" [position] "}" (taken from an integer argument)
 //   type  = nothing (display) | "?" (debug) | "x?" | "X?" (debug, integers in hexadecimal)
 //         | "d" (an integer in decimal) | "s" (a text or bool as itself)
 //         | "x" | "X" | "o" | "b" | "B" (an integer in base 16, 8 or 2) | "c" (an integer as a
@@ -38,6 +39,8 @@ enum class FormatStringError : std::uint8_t {
     count_too_large,
     missing_precision,
     locale_specific,
+    invalid_dynamic_count,
+    unknown_name,
 };
 
 // The form a placeholder renders its argument in; each is one trait template of forms.hpp.
@@ -79,10 +82,24 @@ inline constexpr TypeLetter type_letters[] = {
     {'A', Form::upper_hex_float},
 };
 
+// A width or precision taken from an argument: `{}` takes the next position, `{N}` position N.
+struct DynamicCount {
+    enum class Kind : std::uint8_t { none, next, stated };
+    Kind kind = Kind::none;
+    std::uint32_t position = 0;
+
+    [[nodiscard]] constexpr bool present() const noexcept { return kind != Kind::none; }
+};
+
+// The spec of one placeholder. A dynamic width or precision is also marked present in `options`
+// (with the value 0 until the argument's value is known), so that the check of honoured options
+// sees it asked for.
 struct ParsedSpec {
     FormatStringError error = FormatStringError::none;
     Form form = Form::display;
     FormattingOptions options{};
+    DynamicCount dynamic_width{};
+    DynamicCount dynamic_precision{};
 };
 
 // The largest width or precision: both are stored in 16 bits.
@@ -123,6 +140,7 @@ constexpr void read_fill_and_align(SpecReader& r) {
     const Utf8Scalar fill = decode_utf8_strict(r.text.substr(r.at));
     if (fill.length == 0) return r.fail(FormatStringError::fill_not_utf8);
     if (const auto align = alignment_of(r.peek(fill.length))) {
+        if (fill.value == U'{' || fill.value == U'}') return r.fail(FormatStringError::fill_is_brace);
         r.result.options = r.result.options.with_fill(fill.value).with_align(*align);
         r.at += fill.length + 1;
     } else if (const auto align_only = alignment_of(r.peek())) {
@@ -159,13 +177,41 @@ constexpr std::optional<std::uint16_t> read_count(SpecReader& r) noexcept {
     return std::uint16_t(count);
 }
 
+// The largest position a placeholder, or a dynamic width or precision, may state.
+inline constexpr std::uint32_t max_position = 0xFFFF;
+
+// `{` [position] `}` in the place of a count: the count is an argument's value.
+constexpr std::optional<DynamicCount> read_dynamic_count(SpecReader& r) noexcept {
+    if (!r.take('{')) return std::nullopt;
+    DynamicCount count{DynamicCount::Kind::next, 0};
+    while (r.peek() >= '0' && r.peek() <= '9') {
+        count.kind = DynamicCount::Kind::stated;
+        count.position = count.position * 10 + std::uint32_t(r.peek() - '0');
+        ++r.at;
+        if (count.position > max_position) break;
+    }
+    if (count.position > max_position || !r.take('}')) {
+        r.fail(FormatStringError::invalid_dynamic_count);
+        return std::nullopt;
+    }
+    return count;
+}
+
 // `[width]["." precision]`.
 constexpr void read_width_and_precision(SpecReader& r) noexcept {
-    if (const auto width = read_count(r)) r.result.options = r.result.options.with_width(*width);
+    if (const auto width = read_count(r)) {
+        r.result.options = r.result.options.with_width(*width);
+    } else if (const auto dynamic = read_dynamic_count(r)) {
+        r.result.options = r.result.options.with_width(0);
+        r.result.dynamic_width = *dynamic;
+    }
     if (r.failed() || !r.take('.')) return;
     if (const auto precision = read_count(r)) {
         r.result.options = r.result.options.with_precision(*precision);
-    } else {
+    } else if (const auto dynamic = read_dynamic_count(r)) {
+        r.result.options = r.result.options.with_precision(0);
+        r.result.dynamic_precision = *dynamic;
+    } else if (!r.failed()) {
         r.fail(FormatStringError::missing_precision);
     }
 }
@@ -206,7 +252,7 @@ constexpr ParsedSpec read_spec(std::string_view spec) {
 
 // Whether `c` can begin some part of a spec other than a fill.
 [[nodiscard]] constexpr bool begins_a_part(char32_t c) noexcept {
-    constexpr std::string_view starts = "<>^+- #0123456789.?xXobBcpeEdsfFgGaAL";
+    constexpr std::string_view starts = "<>^+- #0123456789.{?xXobBcpeEdsfFgGaAL";
     for (const char s : starts) {
         if (c == char32_t(s)) return true;
     }

@@ -20,7 +20,9 @@
 
 #include "pexora/fmt/core/argument.hpp"
 #include "pexora/fmt/core/arguments.hpp"
+#include "pexora/fmt/core/dynamic_count.hpp"
 #include "pexora/fmt/core/format_spec.hpp"
+#include "pexora/fmt/core/format_walk.hpp"
 #include "pexora/fmt/core/formatting_options.hpp"
 #include "pexora/fmt/core/honoured_options.hpp"
 
@@ -49,108 +51,35 @@ constexpr FormatString<S> operator""_fmt() noexcept {
 
 namespace detail {
 
-struct PlaceholderSpec {
-    std::uint32_t argument = 0;
-    Form form = Form::display;
-    FormattingOptions options{};
-};
-
-// The largest position a placeholder may state.
-inline constexpr std::uint32_t max_position = 0xFFFF;
-
-// The first position of `c` in `s` from `from` on, or npos. (std::string_view::find is not a
-// constant expression under GCC 12's undefined-behaviour sanitizer when `s` lies in a template
-// parameter object, so the walk uses this loop instead.)
-constexpr std::size_t find_char(std::string_view s, char c, std::size_t from = 0) noexcept {
-    for (std::size_t i = from; i < s.size(); ++i) {
-        if (s[i] == c) return i;
-    }
-    return std::string_view::npos;
-}
-
-// Walks a format string once, telling `out` about each literal byte, the end of each literal
-// piece and each placeholder (with its position already resolved). Yields the first error.
-template <class Visitor>
-constexpr FormatStringError walk_format(std::string_view s, Visitor& out) {
-    std::uint32_t next_position = 0;
-    std::size_t i = 0;
-    bool in_literal = false;
-    auto end_literal = [&] {
-        if (in_literal) out.end_literal();
-        in_literal = false;
-    };
-    while (i < s.size()) {
-        const char c = s[i];
-        if (c == '}') {
-            if (i + 1 >= s.size() || s[i + 1] != '}') return FormatStringError::unmatched_close_brace;
-            out.literal_byte('}');
-            in_literal = true;
-            i += 2;
-            continue;
-        }
-        if (c != '{') {
-            out.literal_byte(c);
-            in_literal = true;
-            ++i;
-            continue;
-        }
-        if (i + 1 < s.size() && s[i + 1] == '{') {
-            out.literal_byte('{');
-            in_literal = true;
-            i += 2;
-            continue;
-        }
-        const std::size_t close = find_char(s, '}', i + 1);
-        if (close == std::string_view::npos) return FormatStringError::unmatched_open_brace;
-        const std::string_view inside = s.substr(i + 1, close - i - 1);
-        const std::size_t colon = std::min(find_char(inside, ':'), inside.size());
-        if (find_char(inside, '{') != std::string_view::npos) {
-            return has_brace_fill(inside, colon) ? FormatStringError::fill_is_brace
-                                                 : FormatStringError::unmatched_open_brace;
-        }
-        const std::string_view position_text = inside.substr(0, colon);
-        std::uint32_t position = next_position;
-        if (!position_text.empty()) {
-            position = 0;
-            for (const char digit : position_text) {
-                if (digit < '0' || digit > '9') return FormatStringError::invalid_position;
-                position = position * 10 + std::uint32_t(digit - '0');
-                if (position > max_position) return FormatStringError::invalid_position;
-            }
-        }
-        const ParsedSpec spec = parse_spec(colon < inside.size() ? inside.substr(colon + 1) : "");
-        if (spec.error != FormatStringError::none) return spec.error;
-
-        end_literal();
-        out.placeholder(PlaceholderSpec{position, spec.form, spec.options});
-        next_position = position + 1;
-        i = close + 1;
-    }
-    end_literal();
-    return FormatStringError::none;
-}
-
 // The sizes a compiled format string needs, and its first error.
 struct FormatShape {
     FormatStringError error = FormatStringError::none;
+    std::size_t error_offset = 0;
     std::size_t literal_bytes = 0;
     std::size_t pieces = 0;
     std::size_t placeholders = 0;
+    std::size_t dynamic_placeholders = 0;
     std::uint32_t largest_position = 0;
 };
 
 constexpr FormatShape measure_format(std::string_view s) {
     struct Counter {
         FormatShape shape;
-        constexpr void literal_byte(char) { ++shape.literal_bytes; }
+        constexpr void literal(std::string_view text) { shape.literal_bytes += text.size(); }
         constexpr void end_literal() { ++shape.pieces; }
         constexpr void placeholder(const PlaceholderSpec& p) {
             ++shape.pieces;
             ++shape.placeholders;
-            shape.largest_position = std::max(shape.largest_position, p.argument);
+            if (p.has_dynamic_count()) ++shape.dynamic_placeholders;
+            for (const std::uint32_t position : {p.argument, p.width_argument, p.precision_argument}) {
+                if (position != no_argument)
+                    shape.largest_position = std::max(shape.largest_position, position);
+            }
         }
     } counter;
-    counter.shape.error = walk_format(s, counter);
+    const FormatFault fault = walk_format(s, counter);
+    counter.shape.error = fault.error;
+    counter.shape.error_offset = fault.offset;
     return counter.shape;
 }
 
@@ -163,7 +92,10 @@ inline constexpr auto literal_storage = [] {
     struct Collector {
         std::array<char, format_shape<S>.literal_bytes + 1> text{};
         std::size_t length = 0;
-        constexpr void literal_byte(char c) { text[length++] = c; }
+        constexpr void literal(std::string_view slice) {
+            for (const char c : slice)
+                text[length++] = c;
+        }
         constexpr void end_literal() {}
         constexpr void placeholder(const PlaceholderSpec&) {}
     } collector;
@@ -176,7 +108,7 @@ inline constexpr auto placeholder_specs = [] {
     struct Collector {
         std::array<PlaceholderSpec, format_shape<S>.placeholders> specs{};
         std::size_t count = 0;
-        constexpr void literal_byte(char) {}
+        constexpr void literal(std::string_view) {}
         constexpr void end_literal() {}
         constexpr void placeholder(const PlaceholderSpec& p) { specs[count++] = p; }
     } collector;
@@ -193,7 +125,7 @@ inline constexpr auto template_pieces = [] {
         std::size_t count = 0;
         std::size_t literal_begin = 0;
         std::size_t literal_end = 0;
-        constexpr void literal_byte(char) { ++literal_end; }
+        constexpr void literal(std::string_view slice) { literal_end += slice.size(); }
         constexpr void end_literal() {
             const char* text = literal_storage<S>.data() + literal_begin;
             pieces[count++] = Piece::literal(std::string_view{text, literal_end - literal_begin});
@@ -211,9 +143,34 @@ template <FixedString S, std::size_t ArgumentCount>
 constexpr bool every_argument_used() {
     std::array<bool, ArgumentCount + 1> used{};
     for (const auto& spec : placeholder_specs<S>) {
-        if (spec.argument < ArgumentCount) used[spec.argument] = true;
+        for (const std::uint32_t position : {spec.argument, spec.width_argument, spec.precision_argument}) {
+            if (position < ArgumentCount) used[position] = true;
+        }
     }
     return std::all_of(used.begin(), used.begin() + ArgumentCount, [](bool u) { return u; });
+}
+
+// Where each placeholder's piece lies in `template_pieces<S>`.
+template <FixedString S>
+inline constexpr auto placeholder_piece_index = [] {
+    std::array<std::size_t, format_shape<S>.placeholders> index{};
+    std::size_t placeholder = 0;
+    for (std::size_t piece = 0; piece < template_pieces<S>.size(); ++piece) {
+        if (!template_pieces<S>[piece].is_literal()) index[placeholder++] = piece;
+    }
+    return index;
+}();
+
+// Whether every width and precision taken from an argument is taken from an integer.
+template <FixedString S, class... Ts>
+constexpr bool dynamic_counts_are_integers() {
+    constexpr std::array<bool, sizeof...(Ts) + 1> is_count{CountType<Ts>...};
+    for (const auto& spec : placeholder_specs<S>) {
+        for (const std::uint32_t position : {spec.width_argument, spec.precision_argument}) {
+            if (position < sizeof...(Ts) && !is_count[position]) return false;
+        }
+    }
+    return true;
 }
 
 // The trait template of each form: `FormTrait<Form::lower_hex>::type<T>` is `LowerHex<T>`.
@@ -391,10 +348,49 @@ constexpr auto bind_in_placeholder_order(const Values& values, std::index_sequen
         bind_argument<specs[I].form>(std::get<specs[I].argument>(values))...};
 }
 
+// The template of a message whose widths or precisions come from its arguments: the compiled
+// template with those counts put in, or a failed piece for a count out of range.
+template <FixedString S, class Values, std::size_t... I>
+constexpr auto patch_dynamic_counts(const Values& values, std::index_sequence<I...>) noexcept {
+    constexpr auto& specs = placeholder_specs<S>;
+    auto pieces = template_pieces<S>;
+    const auto patch = [&]<std::size_t K>(std::integral_constant<std::size_t, K>) {
+        constexpr PlaceholderSpec spec = specs[K];
+        if constexpr (spec.has_dynamic_count()) {
+            FormattingOptions options = spec.options;
+            bool in_range = true;
+            if constexpr (spec.width_argument != no_argument) {
+                const auto width = count_value(std::get<spec.width_argument>(values));
+                in_range = in_range && width.has_value();
+                options = options.with_width(width.value_or(0));
+            }
+            if constexpr (spec.precision_argument != no_argument) {
+                const auto precision = count_value(std::get<spec.precision_argument>(values));
+                in_range = in_range && precision.has_value();
+                options = options.with_precision(precision.value_or(0));
+            }
+            pieces[placeholder_piece_index<S>[K]] = in_range ? Piece::placeholder(options) : Piece::failed();
+        }
+    };
+    (patch(std::integral_constant<std::size_t, I>{}), ...);
+    return pieces;
+}
+
+// What a bound message owns: its argument list and, when its counts come from arguments, its
+// own copy of the template.
+template <std::size_t N, std::size_t OwnPieces>
+struct MessageStorage {
+    std::array<Argument, N> list;
+    std::array<Piece, OwnPieces> pieces;
+};
 template <std::size_t N>
-struct ArgumentList {
+struct MessageStorage<N, 0> {
     std::array<Argument, N> list;
 };
+
+template <FixedString S>
+inline constexpr std::size_t own_pieces =
+    format_shape<S>.dynamic_placeholders > 0 ? format_shape<S>.pieces : 0;
 
 }  // namespace detail
 
@@ -404,17 +400,45 @@ struct ArgumentList {
 // it was made from. It cannot be copied, and no `Arguments` can be copied out of it, so a message
 // kept past the full expression that made it does not compile: it is kept whole or not at all.
 template <FixedString S, std::size_t N>
-class BoundMessage final : private detail::ArgumentList<N>, public Arguments {
+class BoundMessage final : private detail::MessageStorage<N, detail::own_pieces<S>>, public Arguments {
+    using Storage = detail::MessageStorage<N, detail::own_pieces<S>>;
+
 public:
-    // The list is a base ahead of `Arguments`, so it exists before the view over it is made.
-    constexpr explicit BoundMessage(const std::array<Argument, N>& args) noexcept
-        : detail::ArgumentList<N>{args}, Arguments{detail::template_pieces<S>, this->list, {}, false} {}
+    // The storage is a base ahead of `Arguments`, so it exists before the view over it is made.
+    constexpr explicit BoundMessage(const Storage& storage) noexcept
+        : Storage{storage}, Arguments{pieces_of(*this), this->list, {}, false} {}
     BoundMessage(const BoundMessage&) = delete;
     BoundMessage& operator=(const BoundMessage&) = delete;
 
     [[nodiscard]] constexpr const Arguments& message() const& noexcept { return *this; }
     const Arguments& message() const&& = delete;
+
+private:
+    static constexpr std::span<const Piece> pieces_of(const Storage& storage) noexcept {
+        if constexpr (detail::own_pieces<S> > 0) {
+            return storage.pieces;
+        } else {
+            return detail::template_pieces<S>;
+        }
+    }
 };
+
+namespace detail {
+
+template <FixedString S, class... Ts>
+constexpr BoundMessage<S, format_shape<S>.placeholders> bind_message(const Ts&... values) noexcept {
+    constexpr std::size_t count = format_shape<S>.placeholders;
+    const auto tied = std::tie(values...);
+    if constexpr (own_pieces<S> > 0) {
+        return BoundMessage<S, count>{{bind_in_placeholder_order<S>(tied, std::make_index_sequence<count>{}),
+                                       patch_dynamic_counts<S>(tied, std::make_index_sequence<count>{})}};
+    } else {
+        return BoundMessage<S, count>{
+            {bind_in_placeholder_order<S>(tied, std::make_index_sequence<count>{})}};
+    }
+}
+
+}  // namespace detail
 
 // Binds `values` to the compiled format string. Every mistake is a compile error that says which.
 template <FixedString S, class... Ts>
@@ -448,6 +472,10 @@ template <FixedString S, class... Ts>
     static_assert(shape.error != FormatStringError::locale_specific,
                   "format string: 'L' is not supported: pexora formats independently of the locale "
                   "(numbers always use '.' and no digit grouping); leave the 'L' out");
+    static_assert(shape.error != FormatStringError::invalid_dynamic_count,
+                  "format string: a width or precision taken from an argument reads '{}' or '{N}'");
+    static_assert(shape.error != FormatStringError::unknown_name,
+                  "format string: a placeholder names an argument that no named argument has");
     if constexpr (shape.error == FormatStringError::none) {
         constexpr bool positions_exist = shape.placeholders == 0 || shape.largest_position < sizeof...(Ts);
         constexpr bool arguments_used = detail::every_argument_used<S, sizeof...(Ts)>();
@@ -455,6 +483,9 @@ template <FixedString S, class... Ts>
         constexpr bool forms_offered = missing == 0;
         static_assert(positions_exist, "format string: a placeholder refers to a position with no argument");
         static_assert(arguments_used, "format string: an argument is not used by any placeholder");
+        static_assert(detail::dynamic_counts_are_integers<S, Ts...>(),
+                      "format string: a width or precision is taken from an argument that is not an "
+                      "integer (any standard integer type but bool and the character types)");
         static_assert(!contains_form(missing, Form::display) && !contains_form(missing, Form::debug),
                       "format string: an argument's type does not offer the form its placeholder "
                       "asks for (specialise pexora::Display or pexora::Debug for it)");
@@ -497,7 +528,8 @@ template <FixedString S, class... Ts>
             !contains_form(missing, Form::hex_float) && !contains_form(missing, Form::upper_hex_float),
             "format string: an argument's type does not offer the form 'a' or 'A' "
             "(pexora::HexFloat, pexora::UpperHexFloat: hexadecimal floating point)");
-        if constexpr (positions_exist && arguments_used && forms_offered) {
+        if constexpr (positions_exist && arguments_used && forms_offered &&
+                      detail::dynamic_counts_are_integers<S, Ts...>()) {
             // One message for each option that a form would ignore.
             constexpr OptionSet out_of_place = detail::options_out_of_place<S, Ts...>();
             static_assert(!out_of_place.contains(Option::precision),
@@ -515,8 +547,7 @@ template <FixedString S, class... Ts>
             static_assert(!out_of_place.contains(Option::padding),
                           "format string: a fill, alignment or width is given to an argument whose "
                           "form does not pad");
-            return BoundMessage<S, shape.placeholders>{detail::bind_in_placeholder_order<S>(
-                std::tie(values...), std::make_index_sequence<shape.placeholders>{})};
+            return detail::bind_message<S>(values...);
         }
     }
 }

@@ -18,6 +18,7 @@ Result write(TextSink& sink, const Arguments& message) {
             if (!sink.append(piece.text())) return FormatError{};
             continue;
         }
+        if (piece.is_failed()) return FormatError{};
         const std::size_t position = piece.states_position() ? piece.position() : next_position;
         if (position >= message.args().size()) return FormatError{};
         // Every option is overwritten, so nothing carries over from an earlier placeholder.

@@ -10,5 +10,5 @@ pexora::Result failing(pexora::TextSink& sink) {
     const NoForms none;
     (void)none;
     (void)a;
-    return write(sink, pexora::format_args("{x}"_fmt, a));
+    return write(sink, pexora::format_args("{1x}"_fmt, a));
 }

@@ -89,3 +89,11 @@ pexora::Result std_grammar_control(pexora::TextSink& sink) {
     return write(sink, pexora::format_args("{0:d} {0: 08d} {1: } {1: 012.3e} {2:s} {3:>8.2s} {4:s}\n"_fmt,
                                            number, value, flag, c_text, "array"));
 }
+
+// Widths and precisions from integer arguments of several types, counted as used.
+pexora::Result dynamic_count_control(pexora::TextSink& sink) {
+    const double value = 1.5;
+    const short width = 8;
+    const unsigned long long precision = 2;
+    return write(sink, pexora::format_args("{:{}.{}} {0:>{1}} {0:.{2}} {3:{1}}\n"_fmt, value, width, precision, 7));
+}
