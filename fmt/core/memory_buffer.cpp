@@ -14,25 +14,28 @@ bool GrowingBuffer::reserve(std::size_t capacity) noexcept {
     if (capacity <= capacity_) return true;
     auto* const grown = static_cast<char*>(::operator new(capacity, std::nothrow));
     if (grown == nullptr) return false;
-    std::copy_n(data_, size_, grown);
+    const std::size_t size = this->size();
+    std::copy_n(data_, size, grown);
     if (data_ != inline_area_) ::operator delete(data_);
     data_ = grown;
     capacity_ = capacity;
+    set_window(data_ + size, data_ + capacity_);
     return true;
 }
 
 Result GrowingBuffer::write_str(std::string_view text) {
-    if (text.size() > capacity_ - size_) {
-        if (text.size() > std::numeric_limits<std::size_t>::max() - size_) return FormatError{};
+    if (text.size() > window_room()) {
+        const std::size_t size = this->size();
+        if (text.size() > std::numeric_limits<std::size_t>::max() - size) return FormatError{};
         // Doubling keeps the copies of a long text linear in its length.
         const std::size_t doubled =
-            capacity_ > std::numeric_limits<std::size_t>::max() / 2 ? size_ + text.size() : capacity_ * 2;
+            capacity_ > std::numeric_limits<std::size_t>::max() / 2 ? size + text.size() : capacity_ * 2;
         // Should the doubled size not be had, the exact one may still be.
-        if (!reserve(std::max(size_ + text.size(), doubled)) && !reserve(size_ + text.size()))
+        if (!reserve(std::max(size + text.size(), doubled)) && !reserve(size + text.size()))
             return FormatError{};
     }
-    std::copy(text.begin(), text.end(), data_ + size_);
-    size_ += text.size();
+    std::copy(text.begin(), text.end(), window_next());
+    commit(text.size());
     return success;
 }
 

@@ -24,28 +24,34 @@ public:
     GrowingBuffer(const GrowingBuffer&) = delete;
     GrowingBuffer& operator=(const GrowingBuffer&) = delete;
 
+    // Called for a text that does not fit the free storage (shorter ones go into it inline,
+    // through the window): grows the storage, then appends.
     Result write_str(std::string_view text) override;
 
-    [[nodiscard]] std::string_view view() const noexcept { return {data_, size_}; }
+    [[nodiscard]] std::string_view view() const noexcept { return {data_, size()}; }
     [[nodiscard]] const char* data() const noexcept { return data_; }
-    [[nodiscard]] std::size_t size() const noexcept { return size_; }
+    [[nodiscard]] std::size_t size() const noexcept {
+        return static_cast<std::size_t>(window_next() - data_);
+    }
     [[nodiscard]] std::size_t capacity() const noexcept { return capacity_; }
 
     // Forgets the text and keeps the storage.
-    void clear() noexcept { size_ = 0; }
+    void clear() noexcept { set_window(data_, data_ + capacity_); }
 
     // Makes room for `capacity` bytes in all; false (and nothing changed) when that fails.
     [[nodiscard]] bool reserve(std::size_t capacity) noexcept;
 
 protected:
+    // The free storage is always the sink's window, so the core appends there without a call.
     GrowingBuffer(char* inline_area, std::size_t inline_capacity) noexcept
-        : data_{inline_area}, inline_area_{inline_area}, capacity_{inline_capacity} {}
+        : data_{inline_area}, inline_area_{inline_area}, capacity_{inline_capacity} {
+        clear();
+    }
     ~GrowingBuffer();
 
 private:
     char* data_;
     char* inline_area_;
-    std::size_t size_ = 0;
     std::size_t capacity_;
 };
 

@@ -3,11 +3,13 @@
 // Renders one message through every kind of sink the library and its users have and checks
 // that they all end with the same text: the recording sink (no window), windows of several
 // sizes (pieces split between the window and `write_str` at every boundary), `format`,
-// `format_to` and `formatted_size`.
+// `format_to` into a buffer, a string and an iterator, `formatted_size`, and a memory buffer
+// whose small inline storage makes it grow on the way.
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <iterator>
 #include <string>
 
 #include "pexora/fmt/fmt.hpp"
@@ -41,6 +43,15 @@ inline std::string render_on_every_sink(const Arguments& message) {
         EXPECT_TRUE(into.result);
         EXPECT_EQ(std::string(buffer.data(), into.size), expected);
     }
+    MemoryBuffer<16> memory;
+    EXPECT_TRUE(write(memory, message));
+    EXPECT_EQ(memory.view(), expected);
+    std::string appended = "<";
+    EXPECT_TRUE(format_to(appended, message));
+    EXPECT_EQ(appended, "<" + expected);
+    std::string inserted;
+    EXPECT_TRUE(format_to(std::back_inserter(inserted), message).result);
+    EXPECT_EQ(inserted, expected);
     return expected;
 }
 
