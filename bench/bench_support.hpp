@@ -18,52 +18,54 @@
 
 namespace bench {
 
-// Appends into a fixed buffer, as a sink into memory would. The caller clears it between items;
-// a text that does not fit fails the rendering, so a mistake in a benchmark shows as an error.
+// Appends into a fixed buffer, as the library's memory sinks do: its free space is offered as
+// the sink's window, so pieces that fit are copied in by the core. The caller clears it between
+// items; a text that does not fit fails the rendering, so a mistake in a benchmark shows as an
+// error.
 template <std::size_t memory_sink_capacity>
 class BasicMemorySink final : public pexora::TextSink {
 public:
+    BasicMemorySink() noexcept { clear(); }
+    BasicMemorySink(const BasicMemorySink&) = delete;
+    BasicMemorySink& operator=(const BasicMemorySink&) = delete;
+
     pexora::Result write_str(std::string_view text) override {
-        if (text.size() > memory_sink_capacity - length_) return pexora::FormatError{};
-        std::memcpy(bytes_ + length_, text.data(), text.size());
-        length_ += text.size();
+        if (text.size() > window_room()) return pexora::FormatError{};
+        std::memcpy(window_next(), text.data(), text.size());
+        commit(text.size());
         return pexora::success;
     }
 
-    pexora::Result write_char(char32_t c) override {
-        if (c < 0x80 && length_ < memory_sink_capacity) {
-            bytes_[length_++] = char(c);
-            return pexora::success;
-        }
-        char encoded[pexora::max_utf8_length];
-        return write_str({encoded, pexora::encode_utf8(c, encoded)});
+    void clear() noexcept { set_window(bytes_, bytes_ + memory_sink_capacity); }
+    [[nodiscard]] std::string_view text() const noexcept {
+        return {bytes_, static_cast<std::size_t>(window_next() - bytes_)};
     }
-
-    void clear() noexcept { length_ = 0; }
-    [[nodiscard]] std::string_view text() const noexcept { return {bytes_, length_}; }
 
 private:
     char bytes_[memory_sink_capacity];
-    std::size_t length_ = 0;
 };
 
 // Appends into a fixed buffer and starts over when the next text would not fit, for loops that
 // render many values without clearing in between (no single text may exceed the capacity).
+// Its free space is its window, as above.
 template <std::size_t capacity>
 class WrappingMemorySink final : public pexora::TextSink {
 public:
+    WrappingMemorySink() noexcept { clear(); }
+    WrappingMemorySink(const WrappingMemorySink&) = delete;
+    WrappingMemorySink& operator=(const WrappingMemorySink&) = delete;
+
     pexora::Result write_str(std::string_view text) override {
-        if (text.size() > capacity - length_) length_ = 0;
-        std::memcpy(bytes_ + length_, text.data(), text.size());
-        length_ += text.size();
+        if (text.size() > window_room()) clear();
+        std::memcpy(window_next(), text.data(), text.size());
+        commit(text.size());
         return pexora::success;
     }
 
-    void clear() noexcept { length_ = 0; }
+    void clear() noexcept { set_window(bytes_, bytes_ + capacity); }
 
 private:
     char bytes_[capacity];
-    std::size_t length_ = 0;
 };
 
 // Room for one rendered number or demo line: the display form of the smallest subnormal

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -55,6 +56,35 @@ TEST(EightDigitBlocks, ValuesJustBelowAndAtEveryPowerStep) {
         std::snprintf(expected, sizeof expected, "%08u", unsigned(block));
         ASSERT_EQ(digits_of(block, out), std::string_view(expected, 8)) << "seed 20261222, draw " << i;
     }
+}
+
+// Writes forward: the digits from the first byte on, against to_chars, and not a byte more
+// (the guard bytes after them stay as they were), for every value below 10^5 and both sides of
+// every power of ten in both widths.
+template <class U>
+void expect_forward_digits(U value) {
+    char out[max_decimal_digits<U> + 1];
+    std::fill(std::begin(out), std::end(out), '#');
+    const std::size_t count = put_decimal(out, value);
+    char expected[24];
+    const auto length =
+        std::size_t(std::to_chars(expected, expected + sizeof expected, value).ptr - expected);
+    ASSERT_EQ(std::string_view(out, count), std::string_view(expected, length)) << value;
+    for (std::size_t i = count; i < sizeof out; ++i)
+        ASSERT_EQ(out[i], '#') << value << " touched byte " << i;
+}
+
+TEST(ForwardDecimal, EveryShortValueAndEveryPowerStep) {
+    for (std::uint32_t value = 0; value < 100000; ++value)
+        expect_forward_digits(value);
+    for (const std::uint64_t power : powers_of_ten) {
+        for (const std::uint64_t value : {power - 1, power, power + 1}) {
+            if (value <= ~std::uint32_t{0}) expect_forward_digits(std::uint32_t(value));
+            expect_forward_digits(value);
+        }
+    }
+    expect_forward_digits(~std::uint32_t{0});
+    expect_forward_digits(~std::uint64_t{0});
 }
 
 }  // namespace

@@ -128,4 +128,37 @@ constexpr char* format_decimal(U value, char* end) noexcept {
     return end - decimal_digit_count(value);
 }
 
+// Writes the decimal digits of `value` from `out` on, most significant first and without
+// leading zeros, and yields their count. `out` must have room for `max_decimal_digits<U>`
+// bytes; only the digits are written. Up to four digits are put in place directly, which is
+// what messages mostly hold; longer numbers are made as by `format_decimal` and copied.
+template <std::unsigned_integral U>
+constexpr std::size_t put_decimal(char* out, U value) noexcept {
+    if (value < 100) {
+        if (value < 10) {
+            out[0] = char('0' + value);
+            return 1;
+        }
+        put_pair(out, unsigned(value));
+        return 2;
+    }
+    if (value < 10000) {
+        const bool four = value >= 1000;
+        if (four) {
+            put_pair(out, unsigned(value) / 100);
+        } else {
+            out[0] = char('0' + unsigned(value) / 100);
+        }
+        put_pair(out + 1 + four, unsigned(value) % 100);
+        return 3 + four;
+    }
+    char digits[max_decimal_digits<U>];
+    char* const end = digits + sizeof digits;
+    const char* const begin = format_decimal(value, end);
+    const auto count = static_cast<std::size_t>(end - begin);
+    for (std::size_t i = 0; i < count; ++i)
+        out[i] = begin[i];
+    return count;
+}
+
 }  // namespace pexora::detail

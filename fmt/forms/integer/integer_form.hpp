@@ -17,7 +17,7 @@
 // the debug form takes `x?` / `X?` (the magnitude's hexadecimal digits) and, with them, `#` (a
 // "0x" prefix, lower case for both). With none of width, `+` and ` `, the sink calls are the
 // plain ones: `write_char` of "-" for a negative value, then one `write_str` of prefix and
-// digits.
+// digits (a sink with a window receives the decimal text in it, as it would those calls' texts).
 
 #include <concepts>
 #include <cstddef>
@@ -84,9 +84,22 @@ constexpr std::make_unsigned_t<T> magnitude(T value) noexcept {
 template <FormattedInteger T>
 using DigitWord = std::conditional_t<(sizeof(T) <= 4), std::uint32_t, std::uint64_t>;
 
+// The longest plain decimal text: a "-" and the digits.
+template <FormattedInteger T>
+inline constexpr std::size_t max_plain_decimal_text = 1 + max_decimal_digits<DigitWord<T>>;
+
 template <FormattedInteger T>
 Result format_integer_decimal(T value, Formatter& f) {
     using U = DigitWord<T>;
+    // A sink with a window takes the plain text straight into it: no sink call, no copy.
+    TextSink& sink = f.buf();
+    if (max_plain_decimal_text<T> < sink.window_room() && !lays_out_numbers(f.options())) [[likely]] {
+        char* const out = sink.window_next();
+        out[0] = '-';
+        const std::size_t sign = value < 0 ? 1u : 0u;
+        sink.commit(sign + put_decimal(out + sign, U(magnitude(value))));
+        return success;
+    }
     char digits[max_decimal_digits<U>];
     char* const end = digits + sizeof digits;
     const char* const begin = format_decimal(U(magnitude(value)), end);
