@@ -7,6 +7,7 @@
 // block and no branch on the value, and the text starts where the count says. The pairs of an
 // eight-digit block come from one fixed-point fraction, each by one multiplication by 100.
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <concepts>
@@ -130,8 +131,9 @@ constexpr char* format_decimal(U value, char* end) noexcept {
 
 // Writes the decimal digits of `value` from `out` on, most significant first and without
 // leading zeros, and yields their count. `out` must have room for `max_decimal_digits<U>`
-// bytes; only the digits are written. Up to four digits are put in place directly, which is
-// what messages mostly hold; longer numbers are made as by `format_decimal` and copied.
+// bytes, all of which may be written; the digits are the first `count` of them. Up to four
+// digits are put in place directly, which is what messages mostly hold; longer numbers are
+// made as by `format_decimal` and copied as one fixed-size block.
 template <std::unsigned_integral U>
 constexpr std::size_t put_decimal(char* out, U value) noexcept {
     if (value < 100) {
@@ -152,13 +154,12 @@ constexpr std::size_t put_decimal(char* out, U value) noexcept {
         put_pair(out + 1 + four, unsigned(value) % 100);
         return 3 + four;
     }
-    char digits[max_decimal_digits<U>];
-    char* const end = digits + sizeof digits;
-    const char* const begin = format_decimal(value, end);
-    const auto count = static_cast<std::size_t>(end - begin);
-    for (std::size_t i = 0; i < count; ++i)
-        out[i] = begin[i];
-    return count;
+    // The digits end in the middle; the copy of `width` bytes from their start stays inside.
+    constexpr std::size_t width = max_decimal_digits<U>;
+    char digits[2 * width] = {};
+    const char* const begin = format_decimal(value, digits + width);
+    std::copy_n(begin, width, out);
+    return static_cast<std::size_t>(digits + width - begin);
 }
 
 }  // namespace pexora::detail
