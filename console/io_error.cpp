@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "pexora/console/lossy_utf8.hpp"
 #include "pexora/fmt/forms/integer/integer_form.hpp"
+#include "pexora/fmt/forms/text/text_form.hpp"
 
 // The XSI-compliant strerror_r, which always fills the caller's area; the GNU one that <cstring>
 // declares under _GNU_SOURCE may return a static text instead.

@@ -42,7 +42,7 @@ float_seeds = {
 for name, data in float_seeds.items():
     write("float_forms", name, data)
 
-# ---- text_debug: a mode byte (0: lossy UTF-8, 1: 3-byte scalar values), then the bytes ----
+# ---- text_debug: a mode byte (0: lossy UTF-8, 1: 3-byte scalar values, 2: the bytes as they are), then the bytes ----
 lossy = {
     "plain": "hello, world",
     "backslash-escapes": "tab\there\nquote\" back\\slash nul\0 cr\r apostrophe'",
@@ -56,6 +56,8 @@ lossy = {
 for name, text in lossy.items():
     write("text_debug", name, b"\x00" + text.encode("utf-8"))
 write("text_debug", "invalid-bytes", b"\x00" + b"a\xffb\xc0\x80c\xed\xa0\x80d\xf4\x90\x80\x80e\xe2\x82")
+write("text_debug", "raw-maximal-subparts", b"\x02" + bytes.fromhex("61F18080E180C262806380BF64"))
+write("text_debug", "raw-invalid", b"\x02" + b"\xff\xfe\xe2\x82 \xed\xa0\x80\xc0\xaf\xf0\x9f\x98\n\xf4\x90\x80\x80\xe2\xe2\x82\xac")
 write("text_debug", "scalars", b"\x01" + b"".join(struct.pack("<I", c)[:3] for c in
                                                    (0x0300, 0xE0001, 0x10FFFF, 0xF0000, 0xD800, 0x7F)))
 

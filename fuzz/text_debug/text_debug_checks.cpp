@@ -33,6 +33,70 @@ std::string lossy_text(std::span<const std::uint8_t> bytes) {
     return text;
 }
 
+// Whether `bytes` are exactly one well-formed character: the value their bits spell encodes back
+// to exactly them (an overlong form, a surrogate or a value past U+10FFFF does not).
+bool is_character(std::string_view bytes) {
+    constexpr char32_t lead_bits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    if (bytes.empty() || bytes.size() > 4) return false;
+    char32_t value = static_cast<unsigned char>(bytes[0]) & lead_bits[bytes.size()];
+    for (std::size_t k = 1; k < bytes.size(); ++k) {
+        const auto byte = static_cast<unsigned char>(bytes[k]);
+        if ((byte & 0xC0) != 0x80) return false;
+        value = (value << 6) | (byte & 0x3F);
+    }
+    if (value >= scalar_value_count) return false;
+    char again[max_utf8_length];
+    return std::string_view{again, encode_utf8(value, again)} == bytes;
+}
+
+// The length of the character at `text[i]`, or 0 when none starts there.
+std::size_t character_at(std::string_view text, std::size_t i) {
+    for (std::size_t n = 1; n <= 4 && i + n <= text.size(); ++n) {
+        if (is_character(text.substr(i, n))) return n;
+    }
+    return 0;
+}
+
+// Whether `bytes` are the start of some well-formed character longer than they are. Only the
+// second byte's range depends on the first, so completing with the lowest or the highest
+// continuation byte finds one if any completion does.
+bool starts_a_character(std::string_view bytes) {
+    for (std::size_t n = bytes.size() + 1; n <= 4; ++n) {
+        for (const char filler : {'\x80', '\xBF'}) {
+            if (is_character(std::string(bytes) + std::string(n - bytes.size(), filler))) return true;
+        }
+    }
+    return false;
+}
+
+// `text` with each maximal subpart (the longest start of a character, or one byte that starts
+// none) replaced by U+FFFD.
+std::string replaced_reference(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        if (const std::size_t n = character_at(text, i)) {
+            out.append(text.substr(i, n));
+            i += n;
+            continue;
+        }
+        std::size_t subpart = 1;
+        while (i + subpart < text.size() && starts_a_character(text.substr(i, subpart + 1)))
+            ++subpart;
+        append_utf8(out, replacement_character);
+        i += subpart;
+    }
+    return out;
+}
+
+bool is_well_formed(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t n = character_at(text, i);
+        if (n == 0) return false;
+        i += n;
+    }
+    return true;
+}
+
 std::string scalar_text(ByteReader& reader) {
     std::string text;
     while (!reader.at_end()) {
@@ -54,10 +118,10 @@ class CallLog final : public TextSink {
 public:
     explicit CallLog(std::size_t fail_at = 0) noexcept : fail_at_{fail_at} {}
 
-    Result write_str(std::string_view text) override {
+    Result write_str(std::string_view text) noexcept override {
         return record({false, std::string(text), text.data()});
     }
-    Result write_char(char32_t c) override {
+    Result write_char(char32_t c) noexcept override {
         std::string bytes;
         append_utf8(bytes, c);
         return record({true, bytes, nullptr});
@@ -75,18 +139,27 @@ private:
 bool is_lower_hex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
 
 // Reads the escape at the start of `text`: its length and the character it stands for, or a
-// length of 0 when it is not one the form may write (\0 \t \n \r \" \\, or \u{h} with 1 to 6
-// lower-case hexadecimal digits and no leading zero, naming a scalar value).
+// length of 0 when it is not one the form may write (\0 \t \n \r \" \\, \u{h} with 1 to 6
+// lower-case hexadecimal digits and no leading zero, naming a scalar value, or \x and two
+// lower-case hexadecimal digits naming a byte from 0x80 on).
 struct Unescaped {
     std::size_t length = 0;
     char32_t value = 0;
+    bool byte = false;  // \x..: `value` is one byte of the text, not a character
 };
+
+std::uint32_t hex_value(char c) { return std::uint32_t(c <= '9' ? c - '0' : c - 'a' + 10); }
 
 Unescaped read_escape(std::string_view text) {
     if (text.size() < 2 || text[0] != '\\') return {};
     constexpr std::string_view letters = "0tnr\"\\";
     constexpr char32_t values[] = {U'\0', U'\t', U'\n', U'\r', U'"', U'\\'};
     if (const auto k = letters.find(text[1]); k != letters.npos) return {2, values[k]};
+    if (text[1] == 'x') {
+        if (text.size() < 4 || !is_lower_hex(text[2]) || !is_lower_hex(text[3])) return {};
+        const char32_t byte = hex_value(text[2]) * 16 + hex_value(text[3]);
+        return byte >= 0x80 ? Unescaped{4, byte, true} : Unescaped{};
+    }
     if (text[1] != 'u' || text.size() < 5 || text[2] != '{') return {};
     std::size_t end = 3;
     char32_t value = 0;
@@ -134,7 +207,7 @@ std::string check_unescapes_to_input(std::string_view output, std::string_view t
         if (inner[i] == '\\') {
             const Unescaped e = read_escape(inner.substr(i));
             if (e.length == 0) return "a malformed escape at output byte " + std::to_string(i + 1);
-            back += encoded(e.value);
+            back += e.byte ? std::string(1, char(e.value)) : encoded(e.value);
             i += e.length;
         } else {
             back += inner[i++];
@@ -184,6 +257,14 @@ std::string check_call_pattern(const std::vector<Call>& calls, std::string_view 
         const Unescaped e = read_escape(escape.text);
         if (escape.is_char || e.length == 0 || e.length != escape.text.size())
             return "call " + std::to_string(k + 1) + " is not one escape";
+        if (e.byte) {
+            if (at == text.size() || static_cast<unsigned char>(text[at]) != e.value ||
+                character_at(text, at) != 0)
+                return "a byte escape that does not stand for a byte starting no character there";
+            if (std::string bad = check_escape_decision(run.text, false, 0); !bad.empty()) return bad;
+            ++at;
+            continue;
+        }
         const std::string original = encoded(e.value);
         if (text.substr(at, original.size()) != original)
             return "an escape that does not stand for the input there";
@@ -191,6 +272,25 @@ std::string check_call_pattern(const std::vector<Call>& calls, std::string_view 
         at += original.size();
     }
     return "unreachable";
+}
+
+// The display form: only well-formed UTF-8 reaches the sink, and exactly the replaced text.
+std::string check_display(std::string_view text) {
+    CallLog log;
+    Formatter f{log};
+    if (!Display<std::string_view>::fmt(text, f))
+        return "the display form failed on a sink that accepts everything";
+    std::string output;
+    for (const Call& call : log.calls) {
+        if (!is_well_formed(call.text)) return "the display form wrote ill-formed UTF-8";
+        output += call.text;
+    }
+    if (output != replaced_reference(text))
+        return "the display form is not the text with its maximal subparts replaced";
+    const bool one_slice = log.calls.size() == 1 && log.calls[0].data == text.data();
+    if (is_well_formed(text) && !text.empty() && !one_slice)
+        return "a valid text not written as one slice of itself";
+    return {};
 }
 
 std::string check_failing_sinks(std::string_view text, std::size_t complete_calls) {
@@ -208,8 +308,12 @@ std::string check_failing_sinks(std::string_view text, std::size_t complete_call
 
 std::string text_of_input(std::span<const std::uint8_t> input) {
     ByteReader reader{input};
-    const bool scalars = (reader.byte() & 1) != 0;
-    return scalars ? scalar_text(reader) : lossy_text(reader.take(reader.remaining()));
+    const std::uint8_t mode = reader.byte();
+    if ((mode & 2) != 0) {
+        const std::span<const std::uint8_t> raw = reader.take(reader.remaining());
+        return std::string(reinterpret_cast<const char*>(raw.data()), raw.size());
+    }
+    return (mode & 1) != 0 ? scalar_text(reader) : lossy_text(reader.take(reader.remaining()));
 }
 
 std::string check_text_debug(std::span<const std::uint8_t> input) {
@@ -222,6 +326,7 @@ std::string check_text_debug(std::span<const std::uint8_t> input) {
         output += call.text;
     if (std::string bad = check_unescapes_to_input(output, text); !bad.empty()) return bad;
     if (std::string bad = check_call_pattern(log.calls, text); !bad.empty()) return bad;
+    if (std::string bad = check_display(text); !bad.empty()) return bad;
     const std::size_t failing_checks = log.calls.size() < 64 ? log.calls.size() : 64;
     return check_failing_sinks(text, failing_checks);
 }

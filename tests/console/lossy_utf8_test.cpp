@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "pexora/console/lossy_utf8.hpp"
+#include "pexora/fmt/forms/text/text_form.hpp"
 #include "tests/support/recording_sink.hpp"
 
 namespace pexora::detail {

@@ -23,22 +23,16 @@
 #include "pexora/fmt/core/formatter.hpp"
 #include "pexora/fmt/core/forms.hpp"
 #include "pexora/fmt/core/honoured_options.hpp"
+#include "pexora/fmt/core/utf8.hpp"
 #include "pexora/fmt/forms/integer/integer_form.hpp"
 
 namespace pexora {
 
 namespace detail {
 
-// The replacement character, written for values that are no character.
-inline constexpr char32_t replacement_character = U'\uFFFD';
-
 // The longest debug text of one character: two apostrophes around "\u{" + 8 hexadecimal
 // digits + "}" (an invalid `char32_t` can need all 32 bits).
 inline constexpr std::size_t max_char_debug_length = 2 + 12;
-
-[[nodiscard]] constexpr bool is_scalar_value(char32_t c) noexcept {
-    return c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
-}
 
 // Writes `c` (U+FFFD if it is no scalar value) under fill, alignment and width.
 Result write_character(Formatter& f, char32_t c);

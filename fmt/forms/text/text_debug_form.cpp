@@ -9,8 +9,9 @@
 #include <cstring>
 
 #include "pexora/fmt/core/padding.hpp"
+#include "pexora/fmt/core/utf8.hpp"
+#include "pexora/fmt/forms/integer/radix_digits.hpp"
 #include "pexora/fmt/forms/text/escape_char.hpp"
-#include "pexora/fmt/forms/text/utf8_decode.hpp"
 
 namespace pexora {
 
@@ -123,6 +124,21 @@ static_assert(
     return std::string_view{ascii_escapes[byte].chars.data(), ascii_escapes[byte].length};
 }
 
+// A byte that starts no well-formed character, as "\x" and two lower-case hexadecimal digits (the
+// escape the `char` debug form gives a byte outside ASCII).
+class ByteEscape {
+public:
+    explicit ByteEscape(unsigned char byte) noexcept {
+        const std::string_view digits = detail::lower_hex_radix.alphabet;
+        chars_[2] = digits[byte >> 4];
+        chars_[3] = digits[byte & 0xF];
+    }
+    [[nodiscard]] std::string_view sequence() const noexcept { return {chars_, sizeof chars_}; }
+
+private:
+    char chars_[4] = {'\\', 'x', '0', '0'};
+};
+
 // Hands `emit` the pieces between the quotes in order: each run of characters that stand for
 // themselves (a slice of `text`, empty when two escapes touch or at either end next to one)
 // and each escape sequence. Writing and counting share this walk, so the width is counted over
@@ -142,7 +158,15 @@ Result walk_escaped(std::string_view text, Emit&& emit) {
             i = skip_plain_ascii(text, run_start);
             continue;
         }
-        const detail::DecodedChar c = detail::decode_utf8(text, i);
+        const Utf8Step c = decode_utf8_step(text.substr(i));
+        if (!c.valid) {
+            // Each byte of an ill-formed sequence is shown as itself; what follows is read afresh.
+            const ByteEscape escape{static_cast<unsigned char>(text[i])};
+            if (!emit(run(run_start, i)) || !emit(escape.sequence())) return FormatError{};
+            run_start = i + 1;
+            i = skip_plain_ascii(text, run_start);
+            continue;
+        }
         const EscapedChar escaped =
             escape_char(c.value, escape_grapheme_extend, escape_apostrophe, escape_double_quote);
         if (escaped.is_escaped()) {
@@ -174,7 +198,7 @@ std::size_t quoted_length(std::string_view text) noexcept {
 }  // namespace
 
 Result Debug<std::string_view>::fmt(std::string_view text, Formatter& f) {
-    if (const auto precision = f.precision()) text = detail::scalar_prefix(text, *precision);
+    if (const auto precision = f.precision()) text = detail::utf8_step_prefix(text, *precision);
     if (!f.width()) return write_quoted(text, f);
     return pad_around(f, quoted_length(text), Alignment::left, [&] { return write_quoted(text, f); });
 }
