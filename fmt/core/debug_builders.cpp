@@ -1,5 +1,6 @@
 #include "pexora/fmt/core/debug_builders.hpp"
 
+#include "pexora/fmt/core/field_rendering.hpp"
 #include "pexora/fmt/core/indenting_sink.hpp"
 
 namespace pexora {
@@ -12,9 +13,9 @@ namespace {
 Result debug_tuple_pretty(Formatter& f, std::string_view name, std::span<const Argument> fields) {
     if (!f.write_str(name) || !f.write_str("(\n")) return FormatError{};
     IndentingSink indented{f.buf()};
-    Formatter inner{indented, f.options()};
     for (const Argument& field : fields) {
-        if (!field.fmt(inner) || !inner.write_str(",\n")) return FormatError{};
+        if (!detail::render_field(field, indented, f.options()) || !indented.write_str(",\n"))
+            return FormatError{};
     }
     return f.write_str(")");
 }
@@ -23,17 +24,16 @@ Result write_named_field(Formatter& f, const NamedField& field, bool first) {
     if (!f.write_str(first ? " { " : ", ") || !f.write_str(field.name) || !f.write_str(": ")) {
         return FormatError{};
     }
-    return field.value.fmt(f);
+    return detail::render_field(field.value, f.buf(), f.options());
 }
 
 // `name {\n    n0: v0,\n    n1: v1,\n}`, indented as the pretty tuple.
 Result debug_struct_pretty(Formatter& f, std::string_view name, std::span<const NamedField> fields) {
     if (!f.write_str(name) || !f.write_str(" {\n")) return FormatError{};
     IndentingSink indented{f.buf()};
-    Formatter inner{indented, f.options()};
     for (const NamedField& field : fields) {
-        if (!inner.write_str(field.name) || !inner.write_str(": ") || !field.value.fmt(inner) ||
-            !inner.write_str(",\n")) {
+        if (!indented.write_str(field.name) || !indented.write_str(": ") ||
+            !detail::render_field(field.value, indented, f.options()) || !indented.write_str(",\n")) {
             return FormatError{};
         }
     }
@@ -47,7 +47,7 @@ Result debug_tuple_layout(Formatter& f, std::string_view name, std::span<const A
     if (!f.write_str(name) || !f.write_str("(")) return FormatError{};
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0 && !f.write_str(", ")) return FormatError{};
-        if (!fields[i].fmt(f)) return FormatError{};
+        if (!detail::render_field(fields[i], f.buf(), f.options())) return FormatError{};
     }
     if (mark_single && !f.write_str(",")) return FormatError{};
     return f.write_str(")");

@@ -2,8 +2,9 @@
 
 // The composite debug forms: tuple-like `Name(a, b)` and record-like `Name { x: a, y: b }`.
 // Names and punctuation go to the sink through `write_str`, untouched by options; every field
-// renders with the very formatter of the whole value, so the placeholder's options reach it
-// (`{:>4?}` of `MinMax(0, 14)` is `MinMax(   0,   14)`).
+// renders under the options of the whole value, so the placeholder's options reach it
+// (`{:>4?}` of `MinMax(0, 14)` is `MinMax(   0,   14)`), each with a formatter of its own, so
+// a field cannot change the options of the fields after it (see field_rendering.hpp).
 //
 // Under the alternate flag (`{:#?}`) both use the pretty layout: one field per line, each
 // indented four spaces more than the line that opens the value and followed by ",", and the

@@ -1,5 +1,7 @@
 #include "pexora/fmt/core/debug_collections.hpp"
 
+#include "pexora/fmt/core/field_rendering.hpp"
+
 namespace pexora {
 
 DebugEntries::DebugEntries(Formatter& f, std::string_view open, std::string_view close)
@@ -26,13 +28,16 @@ void DebugEntries::end_entry(Result rendered) {
 }
 
 DebugEntries& DebugEntries::entry(const Argument& value) {
-    if (Formatter* f = begin_entry()) end_entry(value.fmt(*f));
+    if (Formatter* f = begin_entry()) end_entry(detail::render_field(value, f->buf(), inner_.options()));
     return *this;
 }
 
 DebugEntries& DebugEntries::entry(const Argument& key, const Argument& value) {
     if (Formatter* f = begin_entry()) {
-        end_entry(key.fmt(*f) && f->write_str(": ") && value.fmt(*f) ? success : Result{FormatError{}});
+        const FormattingOptions& given = inner_.options();
+        const bool written = detail::render_field(key, f->buf(), given) && f->write_str(": ") &&
+                             detail::render_field(value, f->buf(), given);
+        end_entry(written ? success : Result{FormatError{}});
     }
     return *this;
 }

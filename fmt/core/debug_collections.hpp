@@ -3,7 +3,8 @@
 // The composite debug forms of collections: lists `[a, b]`, sets `{a, b}` and maps
 // `{k0: v0, k1: v1}`. They follow the rules of `debug_tuple`: brackets and separators go to
 // the sink through `write_str`, untouched by options, and every entry (key and value alike)
-// renders with the very formatter of the whole value, so the placeholder's options reach it.
+// renders under the options of the whole value, so the placeholder's options reach it, each
+// with a formatter of its own (see field_rendering.hpp).
 // Under the alternate flag (`{:#?}`) each entry goes on a line of its own, indented one
 // level, followed by ",", and the closing bracket on its own line:
 //
