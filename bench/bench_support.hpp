@@ -29,7 +29,7 @@ public:
     BasicMemorySink(const BasicMemorySink&) = delete;
     BasicMemorySink& operator=(const BasicMemorySink&) = delete;
 
-    pexora::Result write_str(std::string_view text) override {
+    pexora::Result write_str(std::string_view text) noexcept override {
         if (text.size() > window_room()) return pexora::FormatError{};
         std::memcpy(window_next(), text.data(), text.size());
         commit(text.size());
@@ -55,7 +55,7 @@ public:
     WrappingMemorySink(const WrappingMemorySink&) = delete;
     WrappingMemorySink& operator=(const WrappingMemorySink&) = delete;
 
-    pexora::Result write_str(std::string_view text) override {
+    pexora::Result write_str(std::string_view text) noexcept override {
         if (text.size() > window_room()) clear();
         std::memcpy(window_next(), text.data(), text.size());
         commit(text.size());

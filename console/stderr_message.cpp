@@ -8,7 +8,7 @@
 
 namespace pexora::detail {
 
-Result StderrWriter::write_str(std::string_view text) {
+Result StderrWriter::write_str(std::string_view text) noexcept {
     if (failed_) return FormatError{};
     if (text.size() > area_.size() - length_) flush();
     if (!failed_ && text.size() > area_.size()) pass_on(text);

@@ -32,7 +32,7 @@ public:
     // Text collected before a fatal failure unwinds through the rendering stays written.
     ~StderrWriter() { finish(); }
 
-    Result write_str(std::string_view text) override;
+    Result write_str(std::string_view text) noexcept override;
 
     // Writes what is collected and gives the lock back.
     void finish() noexcept;

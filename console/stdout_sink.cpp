@@ -4,9 +4,9 @@
 
 namespace pexora::detail {
 
-Result StdoutSink::write_str(std::string_view text) { return pass_on(text); }
+Result StdoutSink::write_str(std::string_view text) noexcept { return pass_on(text); }
 
-Result StdoutSink::write_char(char32_t c) {
+Result StdoutSink::write_char(char32_t c) noexcept {
     char bytes[max_utf8_length];
     return pass_on(std::string_view{bytes, encode_utf8(c, bytes)});
 }

@@ -17,8 +17,8 @@ public:
     // `handle` must be locked by the caller for the sink's whole life.
     explicit StdoutSink(StdoutHandle& handle) noexcept : handle_{handle} {}
 
-    Result write_str(std::string_view text) override;
-    Result write_char(char32_t c) override;
+    Result write_str(std::string_view text) noexcept override;
+    Result write_char(char32_t c) noexcept override;
 
     // The error of the last failed write, if any.
     [[nodiscard]] const std::optional<IoError>& error() const noexcept { return error_; }

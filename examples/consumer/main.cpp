@@ -18,7 +18,7 @@ namespace {
 // A sink of this program's own: it keeps only the number of lines written to it.
 class LineCounter final : public pexora::TextSink {
 public:
-    pexora::Result write_str(std::string_view text) override {
+    pexora::Result write_str(std::string_view text) noexcept override {
         for (const char c : text)
             lines += c == '\n' ? 1 : 0;
         return pexora::success;

@@ -44,7 +44,7 @@ std::size_t FixedBufferSink::whole_length_when_full(std::string_view text) const
     return buffer_.size() - tail_size + whole_utf8_length(std::string_view{tail, tail_size});
 }
 
-Result FixedBufferSink::write_str(std::string_view text) {
+Result FixedBufferSink::write_str(std::string_view text) noexcept {
     if (truncated_) {
         needed_ += text.size();
         return success;

@@ -46,7 +46,7 @@ public:
     FixedBufferSink(const FixedBufferSink&) = delete;
     FixedBufferSink& operator=(const FixedBufferSink&) = delete;
 
-    Result write_str(std::string_view text) override;
+    Result write_str(std::string_view text) noexcept override;
 
     [[nodiscard]] std::size_t size() const noexcept { return truncated_ ? size_ : filled(); }
     [[nodiscard]] std::size_t needed() const noexcept { return truncated_ ? needed_ : filled(); }

@@ -25,7 +25,7 @@ public:
     }
     ~CountingSink() = default;
 
-    Result write_str(std::string_view text) override {
+    Result write_str(std::string_view text) noexcept override {
         count_ = count() + text.size();
         open_scratch();
         return success;

@@ -9,7 +9,7 @@ Result IndentingSink::indent_unless_empty_line(bool line_feed_alone) {
     return inner_->append(pretty_indent);
 }
 
-Result IndentingSink::write_str(std::string_view text) {
+Result IndentingSink::write_str(std::string_view text) noexcept {
     while (!text.empty()) {
         const std::size_t line_feed = text.find('\n');
         const std::string_view piece =
@@ -21,7 +21,7 @@ Result IndentingSink::write_str(std::string_view text) {
     return success;
 }
 
-Result IndentingSink::write_char(char32_t c) {
+Result IndentingSink::write_char(char32_t c) noexcept {
     if (!indent_unless_empty_line(c == U'\n') || !inner_->write_char(c)) return FormatError{};
     at_line_start_ = c == U'\n';
     return success;

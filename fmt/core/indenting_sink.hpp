@@ -25,10 +25,10 @@ public:
     // Splits `text` after each line feed; a piece that begins a line is preceded by the
     // indentation. Indentation is written lazily, before the first text of a line, so a line
     // feed at the very end leaves no trailing spaces behind, and an empty line gets none.
-    Result write_str(std::string_view text) override;
+    Result write_str(std::string_view text) noexcept override;
 
     // Forwarded as a `write_char` of the inner sink, after the indentation a line start needs.
-    Result write_char(char32_t c) override;
+    Result write_char(char32_t c) noexcept override;
 
 private:
     Result indent_unless_empty_line(bool line_feed_alone);

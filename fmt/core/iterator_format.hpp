@@ -39,7 +39,7 @@ public:
     explicit OutputIteratorSink(It out) noexcept(std::is_nothrow_move_constructible_v<It>)
         : out_{std::move(out)} {}
 
-    Result write_str(std::string_view text) override {
+    Result write_str(std::string_view text) noexcept override {
         try {
             for (const char c : text) {
                 *out_ = c;

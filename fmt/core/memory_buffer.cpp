@@ -23,7 +23,7 @@ bool GrowingBuffer::reserve(std::size_t capacity) noexcept {
     return true;
 }
 
-Result GrowingBuffer::write_str(std::string_view text) {
+Result GrowingBuffer::write_str(std::string_view text) noexcept {
     if (text.size() > window_room()) {
         const std::size_t size = this->size();
         if (text.size() > std::numeric_limits<std::size_t>::max() - size) return FormatError{};

@@ -26,7 +26,7 @@ public:
 
     // Called for a text that does not fit the free storage (shorter ones go into it inline,
     // through the window): grows the storage, then appends.
-    Result write_str(std::string_view text) override;
+    Result write_str(std::string_view text) noexcept override;
 
     [[nodiscard]] std::string_view view() const noexcept { return {data_, size()}; }
     [[nodiscard]] const char* data() const noexcept { return data_; }

@@ -15,7 +15,7 @@ class StringAppendSink final : public TextSink {
 public:
     explicit StringAppendSink(std::string& out) noexcept : out_{out} {}
 
-    Result write_str(std::string_view text) override {
+    Result write_str(std::string_view text) noexcept override {
         try {
             out_.append(text);
             return success;

@@ -11,16 +11,19 @@
 
 namespace pexora {
 
+// A sink reports failure only through the `Result` it returns: every function of the interface
+// is noexcept, and so must an override be (a sink that throws does not compile). A sink that
+// allocates catches its allocation failure and returns `FormatError`; the rendering stops there.
 class TextSink {
 public:
     // Appends a UTF-8 text.
-    virtual Result write_str(std::string_view text) = 0;
+    virtual Result write_str(std::string_view text) noexcept = 0;
 
     // Appends one character. Provided: encodes it in UTF-8 and makes one `write_str` call.
-    virtual Result write_char(char32_t c);
+    virtual Result write_char(char32_t c) noexcept;
 
     // Renders a message into this sink. Provided: `write(*this, message)`.
-    virtual Result write_fmt(const Arguments& message);
+    virtual Result write_fmt(const Arguments& message) noexcept;
 
     // Appends a text the way the formatting core does: copied straight into the window when the
     // sink offers one with room to spare, otherwise one `write_str` call. A sink without a

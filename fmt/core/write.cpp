@@ -29,12 +29,12 @@ Result write(TextSink& sink, const Arguments& message) {
     return success;
 }
 
-Result TextSink::write_char(char32_t c) {
+Result TextSink::write_char(char32_t c) noexcept {
     char bytes[max_utf8_length];
     const std::size_t length = encode_utf8(c, bytes);
     return write_str(std::string_view{bytes, length});
 }
 
-Result TextSink::write_fmt(const Arguments& message) { return write(*this, message); }
+Result TextSink::write_fmt(const Arguments& message) noexcept { return write(*this, message); }
 
 }  // namespace pexora

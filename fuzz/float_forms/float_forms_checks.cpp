@@ -38,7 +38,7 @@ public:
 
     explicit CountingSink(std::size_t fail_at = 0) noexcept : fail_at_{fail_at} {}
 
-    Result write_str(std::string_view text) override {
+    Result write_str(std::string_view text) noexcept override {
         ++calls_;
         if (fail_at_ != 0 && calls_ >= fail_at_) return FormatError{};
         if (text.size() > capacity - 1 - size_) return FormatError{};

@@ -33,7 +33,7 @@ namespace {
 
 struct CountingSink final : TextSink {
     std::size_t bytes = 0;
-    Result write_str(std::string_view text) override {
+    Result write_str(std::string_view text) noexcept override {
         bytes += text.size();
         return success;
     }

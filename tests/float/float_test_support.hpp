@@ -22,7 +22,7 @@ class BufferSink final : public TextSink {
 public:
     static constexpr std::size_t capacity = 512;  // the longest form is 327 characters
 
-    Result write_str(std::string_view text) override {
+    Result write_str(std::string_view text) noexcept override {
         if (text.size() > capacity - 1 - size_) return FormatError{};
         text.copy(data_ + size_, text.size());
         size_ += text.size();

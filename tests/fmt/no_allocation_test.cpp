@@ -52,7 +52,7 @@ namespace {
 // Counts bytes only, so that the sink itself allocates nothing.
 struct CountingSink final : TextSink {
     std::size_t bytes = 0;
-    Result write_str(std::string_view text) override {
+    Result write_str(std::string_view text) noexcept override {
         bytes += text.size();
         return success;
     }

@@ -156,7 +156,7 @@ TEST(Write, MessageRendersAnyNumberOfTimes) {
 TEST(TextSink, ProvidedWriteCharEncodesUtf8InOneWriteStr) {
     struct StrOnly final : TextSink {
         std::vector<std::string> calls;
-        Result write_str(std::string_view text) override {
+        Result write_str(std::string_view text) noexcept override {
             calls.emplace_back(text);
             return success;
         }

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <map>
+#include <new>
 #include <set>
 #include <string>
 #include <string_view>

@@ -19,8 +19,8 @@ class RecordingSink final : public TextSink {
 public:
     explicit RecordingSink(std::size_t fail_at = 0) : fail_at_{fail_at} {}
 
-    Result write_str(std::string_view text) override { return record(std::string(text)); }
-    Result write_char(char32_t c) override {
+    Result write_str(std::string_view text) noexcept override { return record(std::string(text)); }
+    Result write_char(char32_t c) noexcept override {
         char bytes[max_utf8_length];
         const std::size_t n = encode_utf8(c, bytes);
         return record("char:" + std::string(bytes, n));

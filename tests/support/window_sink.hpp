@@ -22,14 +22,14 @@ public:
     WindowSink(const WindowSink&) = delete;
     WindowSink& operator=(const WindowSink&) = delete;
 
-    Result write_str(std::string_view text) override {
+    Result write_str(std::string_view text) noexcept override {
         calls.emplace_back(text);
         const std::size_t held = fill();
         reopen(held + text.size());
         std::copy(text.begin(), text.end(), storage_.begin() + static_cast<std::ptrdiff_t>(held));
         return success;
     }
-    Result write_char(char32_t c) override {
+    Result write_char(char32_t c) noexcept override {
         char bytes[max_utf8_length];
         const std::size_t n = encode_utf8(c, bytes);
         const std::size_t held = fill();

@@ -19,13 +19,13 @@ namespace {
 // temporary, so the text itself must be copied).
 class SliceSink final : public TextSink {
 public:
-    Result write_str(std::string_view text) override {
+    Result write_str(std::string_view text) noexcept override {
         pieces.emplace_back(text);
         data.push_back(text.data());
         chars.push_back(0);
         return success;
     }
-    Result write_char(char32_t c) override {
+    Result write_char(char32_t c) noexcept override {
         pieces.emplace_back();
         data.push_back(nullptr);
         chars.push_back(c);

@@ -34,7 +34,7 @@ using namespace pexora::literals;
 // Counts calls and bytes, and fails on call `fail_at` (never when 0), allocating nothing.
 struct CountingSink final : TextSink {
     explicit CountingSink(std::size_t failing_call = 0) : fail_at{failing_call} {}
-    Result write_str(std::string_view text) override {
+    Result write_str(std::string_view text) noexcept override {
         ++calls;
         if (calls == fail_at) return FormatError{};
         bytes += text.size();
