@@ -36,10 +36,17 @@ IoResult LineBuffer::buffer_write(std::string_view bytes) noexcept {
     return write_direct(bytes);
 }
 
+// A closed descriptor 1 (EBADF) drops what is left; otherwise what went out before an error
+// leaves the buffer and the rest stays.
 IoResult LineBuffer::flush_buffer() noexcept {
+    if (length_ == 0) return {};
     std::size_t written = 0;
-    IoResult result;
-    while (written < length_ && flush_step(written, result) != Step::stop) {
+    in_write_ = true;
+    IoResult result = write_raw(stdout_descriptor, pending(), written, buffered_data_not_written);
+    in_write_ = false;
+    if (result.is_os_error(EBADF)) {
+        written = length_;
+        result = {};
     }
     drop_written(written);
     return result;
@@ -57,29 +64,6 @@ IoResult LineBuffer::write_direct(std::string_view bytes) noexcept {
     in_write_ = false;
     if (result.is_os_error(EBADF)) return {};
     return result;
-}
-
-// One write call of the flush loop; a closed descriptor 1 (EBADF) drops what is left.
-LineBuffer::Step LineBuffer::flush_step(std::size_t& written, IoResult& result) noexcept {
-    in_write_ = true;
-    const ssize_t n = system_calls.write(stdout_descriptor, storage_.get() + written, length_ - written);
-    const int error = errno;
-    in_write_ = false;
-    if (n > 0) {
-        written += std::size_t(n);
-        return Step::advanced;
-    }
-    if (n == 0) {
-        result = IoError::from_message(buffered_data_not_written);
-        return Step::stop;
-    }
-    if (error == EINTR) return Step::retry;
-    if (error == EBADF) {
-        written = length_;
-        return Step::stop;
-    }
-    result = IoError::from_os_error(error);
-    return Step::stop;
 }
 
 void LineBuffer::drop_written(std::size_t written) noexcept {

@@ -53,12 +53,10 @@ private:
     struct FreeStorage {
         void operator()(char* storage) const noexcept { std::free(storage); }
     };
-    enum class Step { advanced, retry, stop };
 
     [[nodiscard]] std::size_t free_space() const noexcept { return capacity_ - length_; }
     void append(std::string_view bytes) noexcept;
     IoResult write_direct(std::string_view bytes) noexcept;
-    Step flush_step(std::size_t& written, IoResult& result) noexcept;
     void drop_written(std::size_t written) noexcept;
 
     std::size_t capacity_;

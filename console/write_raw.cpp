@@ -6,13 +6,15 @@
 
 namespace pexora::detail {
 
-IoResult write_raw(int descriptor, std::string_view bytes) noexcept {
-    while (!bytes.empty()) {
-        const ssize_t written = system_calls.write(descriptor, bytes.data(), bytes.size());
-        if (written > 0) {
-            bytes.remove_prefix(std::size_t(written));
-        } else if (written == 0) {
-            return IoError::from_message(whole_buffer_not_written);
+IoResult write_raw(int descriptor, std::string_view bytes, std::size_t& written,
+                   std::string_view zero_written) noexcept {
+    written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = system_calls.write(descriptor, bytes.data() + written, bytes.size() - written);
+        if (n > 0) {
+            written += std::size_t(n);
+        } else if (n == 0) {
+            return IoError::from_message(zero_written);
         } else if (errno != EINTR) {
             return IoError::from_os_error(errno);
         }

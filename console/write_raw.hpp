@@ -2,6 +2,7 @@
 
 // The write loop under every output of the console layer.
 
+#include <cstddef>
 #include <string_view>
 
 #include "pexora/console/io_error.hpp"
@@ -12,8 +13,16 @@ inline constexpr int stdout_descriptor = 1;
 inline constexpr int stderr_descriptor = 2;
 
 // Writes all of `bytes` to `descriptor`, each call asking for everything that remains and
-// repeating after EINTR or a partial write. A call that writes 0 bytes gives
-// `whole_buffer_not_written`; any other failure gives its OS error.
-IoResult write_raw(int descriptor, std::string_view bytes) noexcept;
+// repeating after EINTR or a partial write. A call that writes 0 bytes gives the fixed message
+// `zero_written`; any other failure gives its OS error. `written` receives the bytes that went
+// out before the loop ended, all of them on success.
+IoResult write_raw(int descriptor, std::string_view bytes, std::size_t& written,
+                   std::string_view zero_written = whole_buffer_not_written) noexcept;
+
+// The same, for a caller that drops what was not written.
+inline IoResult write_raw(int descriptor, std::string_view bytes) noexcept {
+    std::size_t written = 0;
+    return write_raw(descriptor, bytes, written);
+}
 
 }  // namespace pexora::detail
