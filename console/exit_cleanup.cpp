@@ -3,6 +3,7 @@
 #include <atomic>
 #include <utility>
 
+#include "pexora/console/block_sink.hpp"
 #include "pexora/console/line_buffer.hpp"
 #include "pexora/console/stack_overflow.hpp"
 #include "pexora/console/stdout_handle.hpp"
@@ -24,6 +25,8 @@ void finish_stdout() {
     StdoutHandle& handle = stdout_handle_at_exit(made_now);
     if (made_now || !handle.lock.try_lock()) return;
     const RecursiveLockHold hold{handle.lock};
+    // A block-buffered writer still alive (std::exit from inside its scope) goes out first.
+    if (handle.bulk != nullptr) (void)handle.bulk->flush();
     make_unbuffered(handle);
 }
 

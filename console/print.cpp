@@ -13,10 +13,8 @@ namespace {
 
 using namespace pexora::literals;
 
-constexpr std::string_view stdout_name = "stdout";
-
-constexpr std::string_view rendering_failed_message =
-    "a value's rendering operation reported an error although standard output accepted everything";
+using detail::rendering_failed_message;
+using detail::stdout_name;
 
 }  // namespace
 
@@ -25,6 +23,8 @@ void print(const Arguments& message) {
     if (!detail::lock_stdout(handle.lock))
         detail::fatal_failure(Arguments::from_str("lock count overflow in reentrant mutex"));
     detail::RecursiveLockHold hold{handle.lock};
+    // A block-buffered writer of this thread holds the lock: the text goes into its buffer, in order.
+    if (handle.bulk != nullptr) return detail::print_into_block(*handle.bulk, message);
     detail::StdoutSink sink{handle};
     const Result rendered = write(sink, message);
     if (rendered.is_error() && !sink.error())

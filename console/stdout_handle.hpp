@@ -12,6 +12,8 @@
 
 namespace pexora::detail {
 
+class BlockSink;
+
 class StdoutHandle {
 public:
     explicit StdoutHandle(std::size_t capacity) : buffer{capacity} {}
@@ -30,6 +32,8 @@ public:
     // 0 when idle, -1 while one `write_all` runs; entering `write_all` again is a bug.
     std::int64_t writing = 0;
     LineBuffer buffer;
+    // The block-buffered writer of the thread holding `lock`, while one lives (see BufferedStdout).
+    BlockSink* bulk = nullptr;
 
 private:
     static constexpr std::size_t no_line_feed = std::string_view::npos;

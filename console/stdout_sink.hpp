@@ -12,6 +12,19 @@
 
 namespace pexora::detail {
 
+class BlockSink;
+
+// The name reports give standard output.
+inline constexpr std::string_view stdout_name = "stdout";
+
+// The report of a rendering that failed while standard output took every byte.
+inline constexpr std::string_view rendering_failed_message =
+    "a value's rendering operation reported an error although standard output accepted everything";
+
+// Renders `message` into the block-buffered writer's sink, under standard output's lock; a
+// failure is fatal, as for `print`.
+void print_into_block(BlockSink& sink, const Arguments& message);
+
 class StdoutSink final : public TextSink {
 public:
     // `handle` must be locked by the caller for the sink's whole life.

@@ -30,6 +30,7 @@
 #include <thread>
 #include <vector>
 
+#include "pexora/console/buffered_stdout.hpp"
 #include "pexora/console/eprint.hpp"
 #include "pexora/console/exit_cleanup.hpp"
 #include "pexora/console/fatal_failure.hpp"
@@ -421,6 +422,48 @@ void eprint_failing_value() {
     log_token("went-on");
 }
 
+// ---- block-buffered output ----
+
+void print_in_bulk() {
+    const int count = std::stoi(scenario_args.at(0));
+    pexora::BufferedStdout out;
+    for (int i = 0; i < count; ++i)
+        out.print("line {} value {} name {}\n"_fmt, i, i * 0.25, std::string_view{"bulk"});
+}
+
+// print's pending text, a writer, the same thread's print inside its scope, print after it.
+void print_around_bulk() {
+    pexora::print("before "_fmt);
+    {
+        pexora::BufferedStdout out;
+        out.print("a\n"_fmt);
+        pexora::print("b\n"_fmt);
+        out.print("c\n"_fmt);
+        log_token("scope-end");
+    }
+    message_texts = {"after\n"};
+    pexora::print(Arguments::from_str(message_texts[0]));
+}
+
+void flush_bulk() {
+    pexora::BufferedStdout out;
+    out.print("x\n"_fmt);
+    out.flush();
+    log_token("flushed");
+    out.print("y\n"_fmt);
+}
+
+void exit_inside_bulk() {
+    pexora::BufferedStdout out;
+    out.print("kept\n"_fmt);
+    std::exit(0);
+}
+
+void bulk_failing_value() {
+    pexora::BufferedStdout out;
+    out.print("before {} after\n"_fmt, FailingValue{});
+}
+
 struct Scenario {
     std::string_view name;
     void (*main_sequence)();
@@ -448,6 +491,11 @@ constexpr Scenario scenarios[] = {
     {"signal-print", print_while_blocked},
     {"crosswise", print_and_eprint_crosswise},
     {"eprint-failing-value", eprint_failing_value},
+    {"bulk", print_in_bulk},
+    {"bulk-around", print_around_bulk},
+    {"bulk-flush", flush_bulk},
+    {"bulk-exit", exit_inside_bulk},
+    {"bulk-failing-value", bulk_failing_value},
 };
 
 // A main sequence with the C-level main's signature, yielding the status it is given after text
