@@ -10,6 +10,7 @@ is appended as it is (the hand-written reading of the figures).
 """
 
 import json
+import os
 import sys
 from collections import OrderedDict
 
@@ -266,9 +267,47 @@ def process_section(out, process_path, targets):
         if program in by_name and yardstick in by_name:
             ratio = by_name[program]["median_us"] / by_name[yardstick]["median_us"]
             if program == "pexora":
-                targets.ratio("whole pexora process / C program with printf", ratio, 1.2)
+                targets.ratio("whole pexora process / C program with printf", ratio, 1.1)
             else:
                 out.append(f"`main` / `debug_demo_printf`: {ratio:.2f}x (no target; for reference).\n")
+
+
+def bulk_section(out, bulk_path, targets):
+    try:
+        runs = [json.loads(line) for line in open(bulk_path) if line.strip().startswith("{")]
+    except FileNotFoundError:
+        return
+    if not runs:
+        return
+    by_target = {}
+    for r in runs:
+        by_target.setdefault(r["target"], {})[r["contender"]] = r["median_ms"]
+    contenders = []
+    for r in runs:
+        if r["contender"] not in contenders:
+            contenders.append(r["contender"])
+    out.append("### Bulk output: a million lines to standard output\n")
+    out.append(f"`\"line {{}} value {{}} name {{}}\\n\"` of an int, i * 0.25 and a text, {runs[0]['lines']:,} lines, "
+               f"median of {runs[0]['repetitions']} runs of each, the contenders taking turns (`bench/bulk/bulk_lines`). "
+               "Milliseconds; in brackets the block-buffered writer's time divided by the contender's.\n")
+    out.append("| target | " + " | ".join(contenders) + " |")
+    out.append("|---" * (len(contenders) + 1) + "|")
+    for target, row in by_target.items():
+        base = row.get("pexora_buffered")
+        cells = []
+        for c in contenders:
+            if c not in row:
+                cells.append("-")
+            elif c == "pexora_buffered" or base is None:
+                cells.append(f"{row[c]:.0f}")
+            else:
+                cells.append(f"{row[c]:.0f} ({base / row[c]:.2f}x)")
+        out.append(f"| {target} | " + " | ".join(cells) + " |")
+        if base is not None and "fmt_print" in row:
+            targets.ratio(f"bulk to {target}: BufferedStdout / fmt::print", base / row["fmt_print"], 1.0)
+        if base is not None and "pexora_print" in row:
+            targets.ratio(f"bulk to {target}: BufferedStdout / print", base / row["pexora_print"], 0.3)
+    out.append("")
 
 
 def main():
@@ -301,6 +340,7 @@ def main():
     text_section(body, groups, targets)
     print_section(body, groups, targets)
     process_section(body, process_path, targets)
+    bulk_section(body, os.path.join(os.path.dirname(process_path), "bulk.jsonl"), targets)
 
     out.append("## Targets\n")
     out.append("| target | measured | |")

@@ -26,7 +26,8 @@ void write_earlier_output(detail::StdoutHandle& handle) {
     if (handle.bulk != nullptr) {
         if (const IoResult flushed = handle.bulk->flush(); flushed.is_error()) output_failed(flushed.error());
     }
-    if (const IoResult flushed = handle.buffer.flush_buffer(); flushed.is_error()) output_failed(flushed.error());
+    if (const IoResult flushed = handle.buffer.flush_buffer(); flushed.is_error())
+        output_failed(flushed.error());
 }
 
 }  // namespace

@@ -109,10 +109,10 @@ int main(int argc, char** argv) {
         }
         const char* const shown = target == "/dev/null" ? "/dev/null" : "file";
         for (std::size_t c = 0; c < count; ++c) {
-            std::fprintf(stderr,
-                         "{\"target\": \"%s\", \"contender\": \"%s\", \"lines\": %d, \"repetitions\": %d, "
-                         "\"median_ms\": %.1f}\n",
-                         shown, contenders[c].name, lines, repetitions, median(times[c]));
+            std::printf(
+                "{\"target\": \"%s\", \"contender\": \"%s\", \"lines\": %d, \"repetitions\": %d, "
+                "\"median_ms\": %.1f}\n",
+                shown, contenders[c].name, lines, repetitions, median(times[c]));
         }
     }
     if (file != "/dev/null") std::remove(file.c_str());

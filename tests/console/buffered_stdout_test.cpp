@@ -85,11 +85,17 @@ TEST(BufferedStdout, FailuresAreFatalAsForPrint) {
         std::string message;
     };
     const Case cases[] = {
-        {__LINE__, {"bulk", "20000"}, StdoutKind::broken_pipe,
+        {__LINE__,
+         {"bulk", "20000"},
+         StdoutKind::broken_pipe,
          "failed printing to stdout: Broken pipe (os error 32)"},
-        {__LINE__, {"bulk", "1"}, StdoutKind::dev_full,
+        {__LINE__,
+         {"bulk", "1"},
+         StdoutKind::dev_full,
          "failed printing to stdout: No space left on device (os error 28)"},
-        {__LINE__, {"bulk-failing-value"}, StdoutKind::pipe,
+        {__LINE__,
+         {"bulk-failing-value"},
+         StdoutKind::pipe,
          "a value's rendering operation reported an error although standard output accepted everything"},
     };
     for (const Case& c : cases) {
