@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <ios>
 #include <string_view>
 
 #include "pexora/fmt/forms/text/escape_char.hpp"
@@ -105,6 +107,25 @@ TEST(UnicodeProperties, AroundTheBounds) {
     for (const PropertyCase& c : property_cases) {
         EXPECT_EQ(c.lookup(c.c), c.expected) << "case at line " << c.line;
     }
+}
+
+// The plane-0 bit maps and the run-length sets come from the same data by different encodings;
+// they must agree on every code point of the plane, and the maps must hold the table answers at
+// the hand-picked cases above as well.
+TEST(UnicodeProperties, BmpMapsAgreeWithTheRunLengthSets) {
+    for (char32_t c = 0; c < detail::bmp_end; ++c) {
+        const bool property = detail::is_white_space(c) || detail::is_default_ignorable(c) ||
+                              detail::is_format(c) || detail::is_unassigned(c);
+        ASSERT_EQ(detail::has_escaped_bmp_property(c), property) << std::hex << "U+" << std::uint32_t(c);
+        ASSERT_EQ(detail::is_bmp_grapheme_extend(c), detail::is_grapheme_extend(c))
+            << std::hex << "U+" << std::uint32_t(c);
+    }
+    EXPECT_TRUE(detail::has_escaped_bmp_property(0x3000));   // ideographic space
+    EXPECT_TRUE(detail::has_escaped_bmp_property(0xFEFF));   // zero width no-break space
+    EXPECT_TRUE(detail::has_escaped_bmp_property(0xFFFF));   // a noncharacter
+    EXPECT_FALSE(detail::has_escaped_bmp_property(0x00E9));  // e with acute
+    EXPECT_TRUE(detail::is_bmp_grapheme_extend(0x0301));     // combining acute accent
+    EXPECT_FALSE(detail::is_bmp_grapheme_extend(0x4E00));
 }
 
 }  // namespace

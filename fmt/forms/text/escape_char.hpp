@@ -39,6 +39,8 @@ namespace detail {
     // Below U+00A0 every character outside printable ASCII is a control, so no set is looked up
     // for any character below U+0085, the first non-ASCII member of any of them.
     if (is_control(c) || is_private_use(c)) return true;
+    if (c < bmp_end)
+        return has_escaped_bmp_property(c) || (escape_grapheme_extend && is_bmp_grapheme_extend(c));
     return is_white_space(c) || (escape_grapheme_extend && is_grapheme_extend(c)) ||
            is_default_ignorable(c) || is_format(c) || is_unassigned(c);
 }

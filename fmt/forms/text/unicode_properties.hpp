@@ -5,6 +5,8 @@
 // every value from U+0000 to U+10FFFF; below the first member of a set it answers without
 // touching a table.
 
+#include <cstddef>
+#include <cstdint>
 #include <iterator>
 
 #include "pexora/fmt/forms/text/run_length_set.hpp"
@@ -71,6 +73,28 @@ static_assert([] {
     if (c < first_unassigned) return false;
     if (c < unicode_tables::unassigned_table_end) return contains(unicode_tables::unassigned, c);
     return !is_assigned_above_unassigned_table(c);
+}
+
+// The Basic Multilingual Plane, where most text lies, is looked up in two-level bit maps
+// instead: one load names the page of 256 code points, one more reads the bit.
+inline constexpr char32_t bmp_end = 0x10000;
+
+template <std::size_t Pages>
+[[nodiscard]] constexpr bool in_bmp_map(const std::uint8_t (&page_of)[bmp_end / 256],
+                                        const std::uint64_t (&pages)[Pages][4], char32_t c) noexcept {
+    return ((pages[page_of[c >> 8]][(c >> 6) & 3] >> (c & 63)) & 1u) != 0;
+}
+
+// White_Space, Default_Ignorable_Code_Point, Cf or Cn, for `c` below `bmp_end`.
+[[nodiscard]] constexpr bool has_escaped_bmp_property(char32_t c) noexcept {
+    return in_bmp_map(unicode_tables::bmp_property_escape_page_of, unicode_tables::bmp_property_escape_pages,
+                      c);
+}
+
+// Grapheme_Extend, for `c` below `bmp_end`.
+[[nodiscard]] constexpr bool is_bmp_grapheme_extend(char32_t c) noexcept {
+    return in_bmp_map(unicode_tables::bmp_grapheme_extend_page_of, unicode_tables::bmp_grapheme_extend_pages,
+                      c);
 }
 
 }  // namespace pexora::detail
