@@ -72,6 +72,7 @@ TEST(FloatNoAllocation, OptionsPrecisionsAndOtherFormsAllocateNothing) {
         FormattingOptions{}.with_precision(2),
         FormattingOptions{}.with_precision(1100).with_width(1200),
         FormattingOptions{}.with_precision(65535),
+        FormattingOptions{}.with_precision(65535).with_alternate().with_sign_space(),
     };
     const double values[] = {-7.2,
                              0.0,
@@ -91,11 +92,17 @@ TEST(FloatNoAllocation, OptionsPrecisionsAndOtherFormsAllocateNothing) {
             ASSERT_TRUE(Debug<double>::fmt(v, f));
             ASSERT_TRUE(Exponent<double>::fmt(v, f));
             ASSERT_TRUE(UpperExponent<double>::fmt(v, f));
+            ASSERT_TRUE(Fixed<double>::fmt(v, f));
+            ASSERT_TRUE(General<double>::fmt(v, f));
+            ASSERT_TRUE(UpperHexFloat<double>::fmt(v, f));
         }
         for (float v : floats) {
             ASSERT_TRUE(Display<float>::fmt(v, f));
             ASSERT_TRUE(Debug<float>::fmt(v, f));
             ASSERT_TRUE(Exponent<float>::fmt(v, f));
+            ASSERT_TRUE(UpperFixed<float>::fmt(v, f));
+            ASSERT_TRUE(UpperGeneral<float>::fmt(v, f));
+            ASSERT_TRUE(HexFloat<float>::fmt(v, f));
         }
     }
     EXPECT_EQ(allocations.load() - before, 0);

@@ -6,6 +6,8 @@
 #include "pexora/fmt/forms/float/binary64.hpp"
 #include "pexora/fmt/forms/float/digit_string.hpp"
 #include "pexora/fmt/forms/float/formatted_number.hpp"
+#include "pexora/fmt/forms/float/general_notation.hpp"
+#include "pexora/fmt/forms/float/hex_float.hpp"
 #include "pexora/fmt/forms/float/number_layout.hpp"
 #include "pexora/fmt/forms/float/padded_number.hpp"
 #include "pexora/fmt/forms/float/precise_notation.hpp"
@@ -64,9 +66,9 @@ Result write_decimal(Formatter& f, std::string_view sign, const detail::DigitStr
 }
 
 Result write_scientific(Formatter& f, std::string_view sign, const detail::DigitString& digits,
-                        MarkerCase marker = MarkerCase::lower) {
+                        MarkerCase marker = MarkerCase::lower, bool point_always = false) {
     FormattedNumber number{sign};
-    detail::exponent_layout(digits.view(), digits.exponent, number, marker);
+    detail::exponent_layout(digits.view(), digits.exponent, number, marker, point_always);
     return detail::write_padded(f, number, FloatClass::normal);
 }
 
@@ -103,11 +105,47 @@ Result exponent_form(T value, Formatter& f, MarkerCase marker) {
     const FloatClass c = detail::classify(value);
     const std::string_view sign = sign_text(value, c);
     if (!is_finite(c)) return write_non_finite(f, sign, c, marker);
+    const bool point = f.alternate();
     if (const auto precision = f.precision()) {
-        return detail::write_scientific(f, sign, exact_value(value, c), *precision, marker);
+        return detail::write_scientific(f, sign, exact_value(value, c), *precision, marker, point);
     }
-    if (c == FloatClass::zero) return write_constant(f, sign, c, marker == MarkerCase::upper ? "0E0" : "0e0");
-    return write_scientific(f, sign, detail::shortest_digits(detail::decode(value)), marker);
+    if (c == FloatClass::zero) {
+        constexpr std::string_view zeros[] = {"0e0", "0.e0", "0E0", "0.E0"};
+        return write_constant(f, sign, c, zeros[(marker == MarkerCase::upper ? 2u : 0u) + (point ? 1u : 0u)]);
+    }
+    return write_scientific(f, sign, detail::shortest_digits(detail::decode(value)), marker, point);
+}
+
+MarkerCase letters(bool upper) noexcept { return upper ? MarkerCase::upper : MarkerCase::lower; }
+
+// The precision `f` and `g` take when none is given, as in the C library.
+constexpr std::uint16_t default_precision = 6;
+
+template <class T>
+Result fixed_notation(T value, Formatter& f, bool upper) {
+    const FloatClass c = detail::classify(value);
+    const std::string_view sign = sign_text(value, c);
+    if (!is_finite(c)) return write_non_finite(f, sign, c, letters(upper));
+    const std::uint16_t precision = f.precision().value_or(default_precision);
+    return detail::write_fixed(f, sign, exact_value(value, c), precision, f.alternate());
+}
+
+template <class T>
+Result general_notation(T value, Formatter& f, bool upper) {
+    const FloatClass c = detail::classify(value);
+    const std::string_view sign = sign_text(value, c);
+    if (!is_finite(c)) return write_non_finite(f, sign, c, letters(upper));
+    const std::uint16_t precision = f.precision().value_or(default_precision);
+    return detail::write_general(f, sign, exact_value(value, c), precision, f.alternate(), letters(upper));
+}
+
+template <class T>
+Result hex_float_notation(T value, Formatter& f, bool upper) {
+    const FloatClass c = detail::classify(value);
+    const std::string_view sign = sign_text(value, c);
+    if (!is_finite(c)) return write_non_finite(f, sign, c, letters(upper));
+    return detail::write_hex_float(f, sign, detail::hex_significand(value), f.precision(), f.alternate(),
+                                   letters(upper));
 }
 
 }  // namespace
@@ -156,5 +194,16 @@ Result Exponent<float>::fmt(const float& value, Formatter& f) {
 Result UpperExponent<float>::fmt(const float& value, Formatter& f) {
     return exponent_form(value, f, MarkerCase::upper);
 }
+
+namespace detail {
+
+Result fixed_form(double value, Formatter& f, bool upper) { return fixed_notation(value, f, upper); }
+Result fixed_form(float value, Formatter& f, bool upper) { return fixed_notation(value, f, upper); }
+Result general_form(double value, Formatter& f, bool upper) { return general_notation(value, f, upper); }
+Result general_form(float value, Formatter& f, bool upper) { return general_notation(value, f, upper); }
+Result hex_float_form(double value, Formatter& f, bool upper) { return hex_float_notation(value, f, upper); }
+Result hex_float_form(float value, Formatter& f, bool upper) { return hex_float_notation(value, f, upper); }
+
+}  // namespace detail
 
 }  // namespace pexora

@@ -21,10 +21,21 @@
 // rounded to nearest with ties to even: in decimal notation for the display and debug forms
 // ({:.1} of 0.25 is 0.2, {:.2} of 1e300 its 301 integer digits and .00), in scientific
 // notation for `e` and `E` ({:.2e} of 1234.5 is 1.23e3). Under options that ask for no layout
-// (no width, no `+`), the shortest forms make the same sink calls as with no options at all.
-// No form allocates, whatever the precision; a form fails only when the sink does.
+// (no width, no `+`, no ` `), the shortest forms make the same sink calls as with no options at
+// all. No form allocates, whatever the precision; a form fails only when the sink does.
+//
+// The forms of the C library's conversions, with the same options and `#` besides:
+//   `f` / `F` (`Fixed`, `UpperFixed`): decimal notation with the precision's fraction digits, 6
+//       without one, rounded as above ({:f} of 0.1 is 0.100000);
+//   `g` / `G` (`General`, `UpperGeneral`): %g's general notation (general_notation.hpp),
+//       1e+06 and 1.5e-05 with the exponent spelled as C spells it;
+//   `a` / `A` (`HexFloat`, `UpperHexFloat`): hexadecimal floating point (hex_float.hpp).
+// `#` writes a point even with no fraction digit, and keeps %g's trailing zeros; it works on
+// `e` and `E` too. The upper-case forms write their letters and NaN and the infinities
+// ("NAN", "INF") in upper case; the lower-case ones spell them "NaN" and "inf" as `{}` does.
 
 #include <bit>
+#include <concepts>
 #include <cstdint>
 
 #include "pexora/fmt/core/formatter.hpp"
@@ -37,6 +48,20 @@ namespace detail {
 
 inline constexpr OptionSet float_options{Option::padding, Option::precision, Option::sign_plus,
                                          Option::zero_pad};
+
+// What the presentation forms honour: the same, and `#`.
+inline constexpr OptionSet float_presentation_options = float_options.with(Option::alternate);
+
+template <class T>
+concept StandardFloat = std::same_as<T, double> || std::same_as<T, float>;
+
+// The presentation forms' work, for both types; `upper` is the case of their letters.
+Result fixed_form(double value, Formatter& f, bool upper);
+Result fixed_form(float value, Formatter& f, bool upper);
+Result general_form(double value, Formatter& f, bool upper);
+Result general_form(float value, Formatter& f, bool upper);
+Result hex_float_form(double value, Formatter& f, bool upper);
+Result hex_float_form(float value, Formatter& f, bool upper);
 
 }  // namespace detail
 
@@ -54,13 +79,13 @@ struct Debug<double> {
 
 template <>
 struct Exponent<double> {
-    static constexpr OptionSet honoured_options = detail::float_options;
+    static constexpr OptionSet honoured_options = detail::float_presentation_options;
     static Result fmt(const double& value, Formatter& f);
 };
 
 template <>
 struct UpperExponent<double> {
-    static constexpr OptionSet honoured_options = detail::float_options;
+    static constexpr OptionSet honoured_options = detail::float_presentation_options;
     static Result fmt(const double& value, Formatter& f);
 };
 
@@ -78,14 +103,50 @@ struct Debug<float> {
 
 template <>
 struct Exponent<float> {
-    static constexpr OptionSet honoured_options = detail::float_options;
+    static constexpr OptionSet honoured_options = detail::float_presentation_options;
     static Result fmt(const float& value, Formatter& f);
 };
 
 template <>
 struct UpperExponent<float> {
-    static constexpr OptionSet honoured_options = detail::float_options;
+    static constexpr OptionSet honoured_options = detail::float_presentation_options;
     static Result fmt(const float& value, Formatter& f);
+};
+
+template <detail::StandardFloat T>
+struct Fixed<T> {
+    static constexpr OptionSet honoured_options = detail::float_presentation_options;
+    static Result fmt(const T& value, Formatter& f) { return detail::fixed_form(value, f, false); }
+};
+
+template <detail::StandardFloat T>
+struct UpperFixed<T> {
+    static constexpr OptionSet honoured_options = detail::float_presentation_options;
+    static Result fmt(const T& value, Formatter& f) { return detail::fixed_form(value, f, true); }
+};
+
+template <detail::StandardFloat T>
+struct General<T> {
+    static constexpr OptionSet honoured_options = detail::float_presentation_options;
+    static Result fmt(const T& value, Formatter& f) { return detail::general_form(value, f, false); }
+};
+
+template <detail::StandardFloat T>
+struct UpperGeneral<T> {
+    static constexpr OptionSet honoured_options = detail::float_presentation_options;
+    static Result fmt(const T& value, Formatter& f) { return detail::general_form(value, f, true); }
+};
+
+template <detail::StandardFloat T>
+struct HexFloat<T> {
+    static constexpr OptionSet honoured_options = detail::float_presentation_options;
+    static Result fmt(const T& value, Formatter& f) { return detail::hex_float_form(value, f, false); }
+};
+
+template <detail::StandardFloat T>
+struct UpperHexFloat<T> {
+    static constexpr OptionSet honoured_options = detail::float_presentation_options;
+    static Result fmt(const T& value, Formatter& f) { return detail::hex_float_form(value, f, true); }
 };
 
 // The value with its sign bit cleared and every other bit kept (a NaN stays a NaN).

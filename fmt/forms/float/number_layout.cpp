@@ -38,12 +38,14 @@ void decimal_layout(std::string_view digits, int exponent, std::size_t min_fract
     }
 }
 
-void exponent_layout(std::string_view digits, int exponent, FormattedNumber& number,
-                     MarkerCase marker) noexcept {
+void exponent_layout(std::string_view digits, int exponent, FormattedNumber& number, MarkerCase marker,
+                     bool point_always) noexcept {
     number.push(NumberPart::literal(digits.substr(0, 1)));
     if (digits.size() > 1) {
         number.push(NumberPart::literal("."));
         number.push(NumberPart::literal(digits.substr(1)));
+    } else if (point_always) {
+        number.push(NumberPart::literal("."));
     }
     exponent_suffix(exponent - 1, marker, number);
 }

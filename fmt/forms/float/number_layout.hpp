@@ -19,10 +19,11 @@ void decimal_layout(std::string_view digits, int exponent, std::size_t min_fract
 // The case of the exponent marker: "e" (the debug form, `e`) or "E" (`E`).
 enum class MarkerCase : std::uint8_t { lower, upper };
 
-// Scientific notation: d1, then "." and d2...dn when n > 1, then "e" and the exponent k - 1
-// (with "e-" when it is negative). Appends at most 5 parts; needs |k - 1| < 2^16.
+// Scientific notation: d1, then "." and d2...dn when n > 1 (the "." alone when n is 1 and
+// `point_always`), then "e" and the exponent k - 1 (with "e-" when it is negative). Appends at
+// most 5 parts; needs |k - 1| < 2^16.
 void exponent_layout(std::string_view digits, int exponent, FormattedNumber& number,
-                     MarkerCase marker = MarkerCase::lower) noexcept;
+                     MarkerCase marker = MarkerCase::lower, bool point_always = false) noexcept;
 
 // The exponent of scientific notation alone: the marker ("e", "e-", "E" or "E-") and the
 // decimal exponent's magnitude without leading zeros. Appends 2 parts; needs |e| < 2^16.

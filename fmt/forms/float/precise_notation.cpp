@@ -21,9 +21,15 @@ void digit_with_zero_fraction(std::string_view digit, std::uint16_t precision,
     }
 }
 
+// The point of the alternate form, where a precision of 0 leaves the digits without one.
+void point_if_none(std::uint16_t precision, bool point_always, FormattedNumber& number) noexcept {
+    if (point_always && precision == 0) number.push(NumberPart::literal("."));
+}
+
 // The digits of a rounded fixed-notation value of k integer positions (k <= 0: none), written as
 // they are made: "0." and -k zeros before them when k <= 0, the point after k of them otherwise.
-Result write_fixed_digits(Formatter& f, std::string_view sign, ExactDigits& digits, std::uint16_t precision) {
+Result write_fixed_digits(Formatter& f, std::string_view sign, ExactDigits& digits, std::uint16_t precision,
+                          bool point_always) {
     const int k = digits.exponent();
     const auto count = std::uint64_t(k + precision);  // >= 1
     FormattedNumber lead{""};
@@ -32,12 +38,15 @@ Result write_fixed_digits(Formatter& f, std::string_view sign, ExactDigits& digi
         lead.push(NumberPart::zero_run(std::uint64_t(-k)));
     }
     const std::uint64_t point = k > 0 && precision > 0 ? std::uint64_t(k) : DigitStream::no_point;
-    const std::size_t body_length = std::size_t(k > 0 ? k : 1) + (precision > 0 ? precision + 1u : 0u);
+    const bool trailing_point = point_always && precision == 0;
+    const std::size_t body_length =
+        std::size_t(k > 0 ? k : 1) + (precision > 0 ? precision + 1u : 0u) + (trailing_point ? 1u : 0u);
     return write_laid_out(f, sign, body_length, FloatClass::normal, [&]() -> Result {
         if (!write_number_parts(f, lead)) return FormatError{};
         DigitStream stream{f, point};
         digits.write_rounded(count, stream);
-        return stream.finish();
+        if (!stream.finish()) return FormatError{};
+        return trailing_point ? f.write_str(".") : success;
     });
 }
 
@@ -59,20 +68,24 @@ void scaled_integer_layout(std::string_view n, std::uint16_t precision, Formatte
 
 }  // namespace
 
-Result write_fixed(Formatter& f, std::string_view sign, ExactValue value, std::uint16_t precision) {
+Result write_fixed(Formatter& f, std::string_view sign, ExactValue value, std::uint16_t precision,
+                   bool point_always) {
     FormattedNumber number{sign};
     if (value.mant == 0) {
         digit_with_zero_fraction("0", precision, number);
+        point_if_none(precision, point_always, number);
         return write_padded(f, number, FloatClass::zero);
     }
     if (ScaledIntegerDigits n; fixed_integer_digits(value.mant, value.exp, precision, n)) {
         scaled_integer_layout(n.view(), precision, number);
+        point_if_none(precision, point_always, number);
         return write_padded(f, number, FloatClass::normal);
     }
-    return write_fixed_exact(f, sign, value, precision);
+    return write_fixed_exact(f, sign, value, precision, point_always);
 }
 
-Result write_fixed_exact(Formatter& f, std::string_view sign, ExactValue value, std::uint16_t precision) {
+Result write_fixed_exact(Formatter& f, std::string_view sign, ExactValue value, std::uint16_t precision,
+                         bool point_always) {
     FormattedNumber number{sign};
     ExactDigits digits{value.mant, value.exp};
     const std::int64_t count = std::int64_t(digits.exponent()) + precision;
@@ -81,16 +94,18 @@ Result write_fixed_exact(Formatter& f, std::string_view sign, ExactValue value, 
     } else if (count <= 0) {  // below half a unit of the last place
         digit_with_zero_fraction("0", precision, number);
     } else {
-        return write_fixed_digits(f, sign, digits, precision);
+        return write_fixed_digits(f, sign, digits, precision, point_always);
     }
+    point_if_none(precision, point_always, number);
     return write_padded(f, number, FloatClass::normal);
 }
 
 Result write_scientific(Formatter& f, std::string_view sign, ExactValue value, std::uint16_t precision,
-                        MarkerCase marker) {
+                        MarkerCase marker, bool point_always) {
     FormattedNumber number{sign};
     if (value.mant == 0) {
         digit_with_zero_fraction("0", precision, number);
+        point_if_none(precision, point_always, number);
         exponent_suffix(0, marker, number);
         return write_padded(f, number, FloatClass::zero);
     }
@@ -98,16 +113,19 @@ Result write_scientific(Formatter& f, std::string_view sign, ExactValue value, s
     const std::uint64_t count = std::uint64_t(precision) + 1;
     if (digits.rounds_to_power_of_ten(std::int64_t(count))) {
         digit_with_zero_fraction("1", precision, number);
+        point_if_none(precision, point_always, number);
         exponent_suffix(digits.exponent(), marker, number);
         return write_padded(f, number, FloatClass::normal);
     }
     FormattedNumber suffix{""};
     exponent_suffix(digits.exponent() - 1, marker, suffix);
-    const std::size_t body_length = std::size_t(count + (precision > 0 ? 1 : 0) + suffix.length());
+    const bool trailing_point = point_always && precision == 0;
+    const std::size_t body_length =
+        std::size_t(count + (precision > 0 || trailing_point ? 1 : 0) + suffix.length());
     return write_laid_out(f, sign, body_length, FloatClass::normal, [&]() -> Result {
         DigitStream stream{f, precision > 0 ? 1 : DigitStream::no_point};
         digits.write_rounded(count, stream);
-        if (!stream.finish()) return FormatError{};
+        if (!stream.finish() || (trailing_point && !f.write_str("."))) return FormatError{};
         return write_number_parts(f, suffix);
     });
 }

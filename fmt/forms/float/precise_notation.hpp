@@ -21,16 +21,20 @@ struct ExactValue {
 
 // Decimal notation with exactly `precision` fraction digits (no point when it is 0): the value
 // rounded to a multiple of 10^-precision. `sign` is "" or "-"; a value that rounds to zero
-// keeps its sign ("-0.00"). Padded under the formatter's options.
+// keeps its sign ("-0.00"). Padded under the formatter's options. `point_always` writes the
+// point after the digits when the precision is 0 ("2.", the alternate form).
 // The 128-bit integer method first, and Dragon4 when it declines.
-Result write_fixed(Formatter& f, std::string_view sign, ExactValue value, std::uint16_t precision);
+Result write_fixed(Formatter& f, std::string_view sign, ExactValue value, std::uint16_t precision,
+                   bool point_always = false);
 
 // The same through Dragon4 alone; needs a non-zero value. Tests compare the two methods with it.
-Result write_fixed_exact(Formatter& f, std::string_view sign, ExactValue value, std::uint16_t precision);
+Result write_fixed_exact(Formatter& f, std::string_view sign, ExactValue value, std::uint16_t precision,
+                         bool point_always = false);
 
 // Scientific notation with `precision` digits after the point: d.ddd, then the marker and the
 // exponent as the shortest scientific form writes them ("1.50e-5"). Zero is "0.00e0".
+// `point_always` writes the point after d when the precision is 0 ("2.e0").
 Result write_scientific(Formatter& f, std::string_view sign, ExactValue value, std::uint16_t precision,
-                        MarkerCase marker);
+                        MarkerCase marker, bool point_always = false);
 
 }  // namespace pexora::detail
