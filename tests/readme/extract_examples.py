@@ -11,7 +11,8 @@ Every ```cpp block takes part, in the order of the file, as one program:
     the blocks before it);
   - statements inside a function defined at the outer level are checked in place, and each such
     function without parameters is called where its block stands;
-  - a statement that calls `print` or `eprint` must be followed by a comment that shows what it
+  - a statement that calls `print` or `eprint` (but not `print(name, ...)`, which prints to a
+    stdio stream or an iostream of the example's own) must be followed by a comment that shows what it
     writes: the comment at the end of its last line and the comment-only lines after it that are
     indented deeper than the statement, one line of output each; the output is checked byte for
     byte (with the line feed that ends it) against what reached standard output or error;
@@ -29,7 +30,7 @@ import sys
 
 TOP_LEVEL_START = re.compile(r'^(#|using\s+namespace\b|struct\b|class\b|template\b|namespace\b)')
 FUNCTION_DEFINITION = re.compile(r'^[A-Za-z_][\w:<>,*&\s]*\s[*&]?(\w+)\s*\(([^;]*)\)\s*(const\s*)?\{$')
-OUTPUT_CALL = re.compile(r'^(?:pexora::)?(e?print)\s*\(')
+OUTPUT_CALL = re.compile(r'^(?:pexora::)?(e?print)\s*\((?!\s*\w+\s*,)')
 DECLARATION = re.compile(r'^(?:const\s+|constexpr\s+|static\s+)*[A-Za-z_][\w:<>,\s*&]*?[\s*&](\w+)\s*(?:=|\{)')
 
 
@@ -283,6 +284,11 @@ def self_test():
                         '                             // b\n}\nint n = 2;   // 2\n'
                         'auto s = g();\n// s.x == 1\n```\n', 'snippet.md')
     expected_parts = ['R"readme(a\nb\n)readme"', 'f();', 'n == (2)', 'expect_true(s.x == 1']
+    # A print to a stream of the example's own is an ordinary statement, checked by conditions.
+    to_stream = generate('```cpp\nprint(stream, "x"_fmt);\n// stream.str() == "x"\n```\n', 'snippet.md')
+    if 'begin_capture' in to_stream:
+        print('a print to a named stream was taken for standard output')
+        failures += 1
     for part in expected_parts:
         if part not in accepted:
             print(f'missing from the generated source: {part}')

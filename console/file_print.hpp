@@ -1,0 +1,31 @@
+#pragma once
+
+// Printing to a C stdio stream through the stream's own buffer, so that the text takes its place
+// among what `printf`, `fputs` and the like write to the same stream. The stream's lock is held
+// for the whole message. Nothing is flushed beyond what the stream's buffering mode does itself.
+//
+// An output error that the C library reports while the message is written (a full disk, a closed
+// pipe when the stream's buffer is written out) is a fatal failure, as for `print`: a report
+// "failed printing to <stream>: <error>" on standard error and exit status 101 under
+// `run_program`. An error that surfaces only later, when the C library writes the buffer out on
+// its own, is the stream's error indicator's business, as for `printf`.
+//
+// The stdio stream `stdout` and `print`'s standard output are two buffers in front of one
+// descriptor: text sent through both comes out in the order the buffers are written out.
+
+#include <cstdio>
+
+#include "pexora/fmt/core/arguments.hpp"
+#include "pexora/fmt/core/format_string.hpp"
+
+namespace pexora {
+
+// Renders `message` into `stream` (which must be open for writing).
+void print(std::FILE* stream, const Arguments& message);
+
+template <FixedString S, class... Ts>
+void print(std::FILE* stream, FormatString<S> format, const Ts&... values) {
+    print(stream, format_args(format, values...));
+}
+
+}  // namespace pexora

@@ -1,0 +1,47 @@
+#pragma once
+
+// The library for code that uses iostreams: `print(std::ostream&, ...)`, and an `operator<<`
+// for the types that ask for one. Include this header to use them; nothing else includes it.
+//
+// Printing to a stream follows the iostream conventions rather than the console's: nothing is
+// fatal. A stream that refuses bytes gets `badbit`, a value whose form fails on its own
+// `failbit`; both are set after the rendering, so a stream whose exception mask asks for it
+// throws `std::ios_base::failure` from `print`, never from inside a rendering.
+
+#include <ostream>
+
+#include "pexora/fmt/core/arguments.hpp"
+#include "pexora/fmt/core/format_string.hpp"
+#include "pexora/fmt/core/forms.hpp"
+
+namespace pexora {
+
+// Renders `message` into the stream's buffer, under the stream's sentry (so a tied stream is
+// flushed first, and a `unitbuf` stream after).
+void print(std::ostream& stream, const Arguments& message);
+
+template <FixedString S, class... Ts>
+void print(std::ostream& stream, FormatString<S> format, const Ts&... values) {
+    print(stream, format_args(format, values...));
+}
+
+// Set to true for a type with a display form to give it `stream << value`, which writes what
+// `{}` writes: `template <> inline constexpr bool pexora::enable_ostream_output<Range> = true;`
+// Opt-in, so that no type gains an operator it did not ask for, and none clashes with one it has.
+template <class T>
+inline constexpr bool enable_ostream_output = false;
+
+template <class T>
+concept OstreamOutput = enable_ostream_output<T> && Displayable<T>;
+
+}  // namespace pexora
+
+// In the global namespace, so that it is found for types of any namespace from code that does
+// not declare an `operator<<` of its own in a nearer scope (which hides it: add
+// `using ::operator<<;` there).
+template <pexora::OstreamOutput T>
+std::ostream& operator<<(std::ostream& stream, const T& value) {
+    using namespace pexora::literals;
+    pexora::print(stream, "{}"_fmt, value);
+    return stream;
+}
