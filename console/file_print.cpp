@@ -58,7 +58,9 @@ void print(std::FILE* stream, const Arguments& message) {
     FileSink sink{stream};
     // The lock is released before a failure is reported, which may write to this very stream.
     const Result rendered = render_locked(stream, message, sink);
-    const std::string_view name = stream == stdout ? "stdout" : stream == stderr ? "stderr" : "a stdio stream";
+    const std::string_view name = stream == stdout   ? "stdout"
+                                  : stream == stderr ? "stderr"
+                                                     : "a stdio stream";
     detail::check_printed(rendered, sink.error(), Arguments::from_str(name));
 }
 

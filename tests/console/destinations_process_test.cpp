@@ -13,8 +13,9 @@ namespace pexora::testing {
 namespace {
 
 ChildResult run_destinations(std::string scenario, int count, StdoutKind kind = StdoutKind::pipe) {
-    return run_probe(
-        {.args = {std::move(scenario), std::to_string(count)}, .program = DESTINATIONS_PROBE_PATH, .stdout_kind = kind});
+    return run_probe({.args = {std::move(scenario), std::to_string(count)},
+                      .program = DESTINATIONS_PROBE_PATH,
+                      .stdout_kind = kind});
 }
 
 // What the C library writes for `count` lines of "line %05d".
@@ -45,7 +46,8 @@ TEST(StdioPrint, TakesItsPlaceAmongPrintfOnOnePipe) {
         std::string expected;
         char line[64];
         for (int i = 0; i < rounds; ++i) {
-            expected.append(line, static_cast<std::size_t>(std::snprintf(line, sizeof line, "a%d\nb%d %4x\nc\nd\n", i, i, i)));
+            expected.append(line, static_cast<std::size_t>(
+                                      std::snprintf(line, sizeof line, "a%d\nb%d %4x\nc\nd\n", i, i, i)));
         }
         EXPECT_EQ(r.out, expected) << rounds;
         EXPECT_EQ(r.err, "");
@@ -61,7 +63,8 @@ TEST(StdioPrint, ThenPrintfOnTheSameStream) {
 TEST(StdioPrint, AnOutputErrorIsAFatalFailure) {
     // Enough text that the stream writes its buffer out while a message is being printed.
     const ChildResult broken = run_destinations("stdio-lines", 5000, StdoutKind::broken_pipe);
-    expect_failure_report(broken, "console/file_print.cpp", "failed printing to stdout: Broken pipe (os error 32)");
+    expect_failure_report(broken, "console/file_print.cpp",
+                          "failed printing to stdout: Broken pipe (os error 32)");
     const ChildResult full = run_destinations("stdio-lines", 5000, StdoutKind::dev_full);
     expect_failure_report(full, "console/file_print.cpp",
                           "failed printing to stdout: No space left on device (os error 28)");
