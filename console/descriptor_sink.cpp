@@ -29,7 +29,7 @@ Result DescriptorSink::flush() {
     return success;
 }
 
-Result DescriptorSink::write_str(std::string_view text) {
+Result DescriptorSink::write_str(std::string_view text) noexcept {
     if (!flush()) return FormatError{};
     if (text.size() >= descriptor_sink_capacity) return send(text);
     // The window is empty now and the text shorter than it.

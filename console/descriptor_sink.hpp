@@ -32,7 +32,7 @@ public:
 
     // Called for a text that does not fit the free area: writes what is gathered, then gathers
     // the text, or writes it at once when it is as long as the area.
-    Result write_str(std::string_view text) override;
+    Result write_str(std::string_view text) noexcept override;
 
     // Writes what is gathered.
     Result flush();

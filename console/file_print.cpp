@@ -18,7 +18,7 @@ class FileSink final : public TextSink {
 public:
     explicit FileSink(std::FILE* stream) noexcept : stream_{stream} {}
 
-    Result write_str(std::string_view text) override {
+    Result write_str(std::string_view text) noexcept override {
         if (text.empty()) return success;
         errno = 0;
         if (std::fwrite(text.data(), 1, text.size(), stream_) == text.size()) return success;

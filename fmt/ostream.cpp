@@ -14,7 +14,7 @@ class StreamBufferSink final : public TextSink {
 public:
     explicit StreamBufferSink(std::streambuf& buffer) noexcept : buffer_{buffer} {}
 
-    Result write_str(std::string_view text) override {
+    Result write_str(std::string_view text) noexcept override {
         try {
             const auto size = static_cast<std::streamsize>(text.size());
             if (buffer_.sputn(text.data(), size) == size) return success;
