@@ -166,6 +166,29 @@ TEST(FloatDifferential, FamiliesAgreeWithExactMethodAndStandardLibrary) {
     EXPECT_EQ(failures, 0u) << "seed " << seed;
 }
 
+// The fast method is only worth having if it rarely declines: on uniform bit patterns (every
+// finite non-zero one equally likely, so all exponents alike) it must decide over 99% of values.
+// A change that made it decline far more often would still give right digits through the exact
+// method, and only this check would notice.
+TEST(FloatDifferential, FastMethodDeclinesUnderOnePercentOfUniformBitPatterns) {
+    constexpr std::uint64_t seed = 20261222;
+    constexpr std::uint64_t patterns = 200'000;
+    std::mt19937_64 rng{seed};
+    std::uint64_t tried = 0, declined = 0;
+    for (std::uint64_t i = 0; i < patterns; ++i) {
+        const double v = std::bit_cast<double>(rng());
+        if (!std::isfinite(v) || v == 0) continue;
+        ++tried;
+        DigitString digits;
+        declined += detail::grisu3_shortest(detail::decode(v), digits) ? 0u : 1u;
+    }
+    const double rate = double(declined) / double(tried);
+    std::cout << "grisu3 declined " << declined << " of " << tried << " (" << 100.0 * rate << "%), seed " << seed
+              << "\n";
+    EXPECT_GT(tried, patterns * 99 / 100);
+    EXPECT_LT(rate, 0.01) << "seed " << seed;
+}
+
 TEST(FloatDifferential, EveryPowerOfTwoAndTenWithNeighbours) {
     Tally tally;
     auto check_around = [&](double power) {
