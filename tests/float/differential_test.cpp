@@ -183,8 +183,8 @@ TEST(FloatDifferential, FastMethodDeclinesUnderOnePercentOfUniformBitPatterns) {
         declined += detail::grisu3_shortest(detail::decode(v), digits) ? 0u : 1u;
     }
     const double rate = double(declined) / double(tried);
-    std::cout << "grisu3 declined " << declined << " of " << tried << " (" << 100.0 * rate << "%), seed " << seed
-              << "\n";
+    std::cout << "grisu3 declined " << declined << " of " << tried << " (" << 100.0 * rate << "%), seed "
+              << seed << "\n";
     EXPECT_GT(tried, patterns * 99 / 100);
     EXPECT_LT(rate, 0.01) << "seed " << seed;
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "pexora/fmt/forms/text/escape_char.hpp"
+#include "tests/support/required_tests.hpp"
 
 namespace pexora {
 namespace {
@@ -59,6 +60,9 @@ protected:
     }
     void SetUp() override {
         if (!reference) {
+            if (testing::all_tests_required())
+                GTEST_FAIL() << "the Unicode data package is not installed (npm ci in tools/), and "
+                                "PEXORA_REQUIRE_ALL_TESTS=1 forbids skipping";
             GTEST_SKIP() << "the Unicode data package is not installed: run `npm ci` in tools/";
         }
         ASSERT_EQ(reference->size(), 6u) << "the reference writer failed or wrote unexpected sets";
