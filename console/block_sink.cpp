@@ -18,7 +18,7 @@ BlockSink::BlockSink(std::size_t capacity)
 
 BlockSink::~BlockSink() { std::free(storage_); }
 
-Result BlockSink::write_str(std::string_view text) {
+Result BlockSink::write_str(std::string_view text) noexcept {
     if (error_ || flush().is_error()) return FormatError{};
     if (text.size() >= capacity_) return write_out(text).is_error() ? Result{FormatError{}} : success;
     std::memcpy(window_next(), text.data(), text.size());

@@ -22,7 +22,7 @@ public:
 
     // Reached only for a text the window cannot take: writes what is buffered, then buffers the
     // text, or writes it straight through when it is at least the whole capacity.
-    Result write_str(std::string_view text) override;
+    Result write_str(std::string_view text) noexcept override;
 
     // Writes what is buffered. EBADF counts as written (the bytes are lost, as for `print`).
     // After a failed write the sink keeps the error and drops what it holds: every later text
