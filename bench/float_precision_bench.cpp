@@ -1,6 +1,6 @@
-// The float forms with a precision (exact fixed-precision digits) beside the C library's
-// snprintf on the same values, and the binary32 shortest forms beside std::to_chars, with the
-// fast digit method's decline rate on binary32.
+// The float forms with a precision (exact fixed-precision digits), `g` and `a`, beside the C
+// library's snprintf and std::to_chars on the same values, and the binary32 shortest forms
+// beside std::to_chars, with the fast digit method's decline rate on binary32.
 
 #include <benchmark/benchmark.h>
 
@@ -62,6 +62,33 @@ void BM_fixed(benchmark::State& state, std::vector<double> (*family)()) {
 }
 void BM_scientific(benchmark::State& state, std::vector<double> (*family)()) {
     run_precision<pexora::Exponent>(state, family);
+}
+
+// `g` (exact digits, rounded to P significant places) and `a` (hexadecimal, shortest).
+void BM_general(benchmark::State& state, std::vector<double> (*family)()) {
+    run_precision<pexora::General>(state, family);
+}
+
+void BM_hex_float(benchmark::State& state, std::vector<double> (*family)()) {
+    const auto values = family();
+    MemorySink sink;
+    pexora::Formatter f{sink};
+    for (auto _ : state) {
+        for (double v : values)
+            benchmark::DoNotOptimize(pexora::HexFloat<double>::fmt(v, f));
+    }
+    state.SetItemsProcessed(state.iterations() * std::int64_t(values.size()));
+}
+
+void BM_to_chars_hex(benchmark::State& state, std::vector<double> (*family)()) {
+    const auto values = family();
+    char buffer[64];
+    for (auto _ : state) {
+        for (double v : values)
+            benchmark::DoNotOptimize(
+                std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::hex));
+    }
+    state.SetItemsProcessed(state.iterations() * std::int64_t(values.size()));
 }
 
 void BM_snprintf(benchmark::State& state, std::vector<double> (*family)(), const char* format) {
@@ -131,6 +158,12 @@ BENCHMARK_CAPTURE(BM_fixed, random_bit_patterns, random_bit_patterns)->Arg(2);
 BENCHMARK_CAPTURE(BM_snprintf, fixed_random_bit_patterns, random_bit_patterns, "%.*f")->Arg(2);
 BENCHMARK_CAPTURE(BM_scientific, random_bit_patterns, random_bit_patterns)->Arg(6)->Arg(17);
 BENCHMARK_CAPTURE(BM_snprintf, scientific_random_bit_patterns, random_bit_patterns, "%.*e")->Arg(6)->Arg(17);
+BENCHMARK_CAPTURE(BM_general, moderate, moderate_values)->Arg(6)->Arg(17);
+BENCHMARK_CAPTURE(BM_snprintf, general_moderate, moderate_values, "%.*g")->Arg(6)->Arg(17);
+BENCHMARK_CAPTURE(BM_general, random_bit_patterns, random_bit_patterns)->Arg(6);
+BENCHMARK_CAPTURE(BM_snprintf, general_random_bit_patterns, random_bit_patterns, "%.*g")->Arg(6);
+BENCHMARK_CAPTURE(BM_hex_float, random_bit_patterns, random_bit_patterns);
+BENCHMARK_CAPTURE(BM_to_chars_hex, random_bit_patterns, random_bit_patterns);
 BENCHMARK(BM_float_exponent_form);
 BENCHMARK(BM_float_to_chars);
 BENCHMARK(BM_grisu3_decline_rate_binary32)->Iterations(1)->Unit(benchmark::kMillisecond);
