@@ -13,7 +13,8 @@
 #include "pexora/console/backtrace.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The sanitizer run-time's count of bytes in use (its allocator replaces the C library's).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace pexora {
