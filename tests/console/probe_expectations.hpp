@@ -64,15 +64,29 @@ inline ReportHead parse_report_head(std::string_view text, std::string_view thre
     return head;
 }
 
-// The source text of `line` of a repository file before `column` (both 1-based). The compiler
-// places a call's column at its opening parenthesis, so this ends with the called name.
-inline std::string source_before(const std::string& file, int line, int column) {
+// Line `line` (1-based) of a repository file, or "" when it has fewer.
+inline std::string source_line(const std::string& file, int line) {
     std::ifstream in{std::string(SOURCE_ROOT) + "/" + file};
     std::string text;
     for (int i = 0; i < line && std::getline(in, text); ++i) {
     }
-    return column >= 1 && std::size_t(column) <= text.size() + 1 ? text.substr(0, std::size_t(column) - 1)
-                                                                 : "";
+    return text;
+}
+
+// Whether `column` (1-based) of `line` of a repository file points at a call of `callee`. g++
+// places a call's column at its opening parenthesis, clang at the start of the called name
+// (qualified or not); either names the call.
+inline bool points_at_call(const std::string& file, int line, int column, std::string_view callee) {
+    const std::string text = source_line(file, line);
+    if (column < 1 || std::size_t(column) > text.size() + 1) return false;
+    const std::string_view before = std::string_view(text).substr(0, std::size_t(column) - 1);
+    const std::string_view from = std::string_view(text).substr(std::size_t(column) - 1);
+    if (before.ends_with(callee) && from.starts_with("(")) return true;
+    const std::string_view name = from.substr(0, from.find('('));
+    if (name.size() == from.size() || !name.ends_with(callee)) return false;
+    const std::string_view qualifier = name.substr(0, name.size() - callee.size());
+    return qualifier.empty() ||
+           (qualifier.ends_with("::") && qualifier.find_first_of(" \t") == std::string_view::npos);
 }
 
 }  // namespace pexora::testing

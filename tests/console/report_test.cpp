@@ -23,7 +23,7 @@ void expect_print_failure_report(const ChildResult& r, const std::string& error_
     ASSERT_TRUE(report.matched) << r.err;
     EXPECT_EQ(report.thread_id, std::to_string(r.pid));  // the main thread's id is the process id
     EXPECT_EQ(report.file, "console/print.cpp");
-    EXPECT_TRUE(source_before(report.file, report.line, report.column).ends_with("fatal_failure"))
+    EXPECT_TRUE(points_at_call(report.file, report.line, report.column, "fatal_failure"))
         << "the location should name a failure point in print: " << report.line << ":" << report.column;
     // Head and message leave in one write, the note in another.
     EXPECT_EQ(tokens_of(r.log, "e"), "e" + std::to_string(r.err.size() - note_line.size()) + " e" +
@@ -265,7 +265,7 @@ TEST(StackOverflow, AlternateStackThatCannotBeMadeAbortsTheStart) {
         const ReportHead head = parse_report_head(r.err);
         ASSERT_TRUE(head.matched) << r.err;
         EXPECT_EQ(head.file, "console/stack_overflow.cpp");
-        EXPECT_TRUE(source_before(head.file, head.line, head.column).ends_with("fatal_failure"));
+        EXPECT_TRUE(points_at_call(head.file, head.line, head.column, "fatal_failure"));
         EXPECT_EQ(head.rest, c.message + "\n" + note_line +
                                  "fatal runtime error: initialization or cleanup bug, aborting\n");
         EXPECT_EQ(r.out, "") << "the main sequence never ran";
