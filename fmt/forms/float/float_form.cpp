@@ -21,26 +21,20 @@ using detail::FormattedNumber;
 using detail::MarkerCase;
 using detail::NumberPart;
 
-// From here on the binary64 debug form uses scientific notation. 1e-4 is not a binary64 value;
-// the nearest one lies just above it, yet no binary64 value lies between the two, so comparing
-// with it answers as comparing with 1e-4 would.
-constexpr double scientific_at_or_above = 1e16;
-constexpr double scientific_below = 1e-4;
-
-// The same bounds for binary32, applied to the shortest digits 0.d1...dn * 10^k rather than to
-// the value: no binary32 value is 1e-4, and the nearest lies below it, yet its digits read
-// 0.0001 as the binary64 one's do. Decimal notation holds 1e-4 <= 0.d1...dn * 10^k < 1e16.
+// The debug form writes shortest digits 0.d1...dn * 10^k in decimal notation while
+// 1e-4 <= 0.d1...dn * 10^k < 1e16, and in scientific notation outside. The rule reads the digits,
+// not the value, yet for binary64 it splits the values exactly where comparing the value with
+// the two bounds would. 1e16 is a binary64 value whose shortest digits are "1" (k = 17), and
+// every value's rounding interval ends short of its neighbours, so a value below 1e16 has
+// digits below it. 1e-4 is no binary64 value: the nearest one, just above it, has the digits
+// "1" (k = -3), and the one below it lies further away, so its rounding interval ends below 1e-4.
+// For binary32 the nearest value lies below 1e-4, yet its shortest digits read 0.0001 all the same.
 constexpr int least_decimal_exponent = -3;
 constexpr int greatest_decimal_exponent = 16;
 
 template <class T>
 std::string_view sign_text(T value, FloatClass c) noexcept {
     return c != FloatClass::nan && detail::sign_bit(value) ? "-" : "";
-}
-
-bool uses_scientific(double value) noexcept {
-    const double magnitude = abs(value);
-    return magnitude >= scientific_at_or_above || (magnitude != 0 && magnitude < scientific_below);
 }
 
 bool uses_scientific(const detail::DigitString& digits) noexcept {
@@ -148,30 +142,10 @@ Result hex_float_notation(T value, Formatter& f, bool upper) {
                                    letters(upper));
 }
 
-}  // namespace
-
-Result Display<double>::fmt(const double& value, Formatter& f) { return display(value, f); }
-
-Result Debug<double>::fmt(const double& value, Formatter& f) {
-    if (f.precision()) return display(value, f);
-    const FloatClass c = detail::classify(value);
-    const std::string_view sign = sign_text(value, c);
-    if (c == FloatClass::infinite) return write_constant(f, sign, c, "inf");  // always scientific
-    if (uses_scientific(value))
-        return write_scientific(f, sign, detail::shortest_digits(detail::decode(value)));
-    switch (c) {
-        case FloatClass::nan: return write_constant(f, sign, c, "NaN");
-        case FloatClass::zero: return write_constant(f, sign, c, "0.", 1);
-        case FloatClass::infinite:
-        case FloatClass::subnormal:
-        case FloatClass::normal: break;
-    }
-    return write_decimal(f, sign, detail::shortest_digits(detail::decode(value)), 1);
-}
-
-Result Display<float>::fmt(const float& value, Formatter& f) { return display(value, f); }
-
-Result Debug<float>::fmt(const float& value, Formatter& f) {
+// The debug form without a precision: NaN, inf, 0.0, or the shortest digits with a fraction
+// digit at least, in the notation their exponent picks.
+template <class T>
+Result debug(T value, Formatter& f) {
     if (f.precision()) return display(value, f);
     const FloatClass c = detail::classify(value);
     const std::string_view sign = sign_text(value, c);
@@ -181,6 +155,13 @@ Result Debug<float>::fmt(const float& value, Formatter& f) {
     if (uses_scientific(digits)) return write_scientific(f, sign, digits);
     return write_decimal(f, sign, digits, 1);
 }
+
+}  // namespace
+
+Result Display<double>::fmt(const double& value, Formatter& f) { return display(value, f); }
+Result Debug<double>::fmt(const double& value, Formatter& f) { return debug(value, f); }
+Result Display<float>::fmt(const float& value, Formatter& f) { return display(value, f); }
+Result Debug<float>::fmt(const float& value, Formatter& f) { return debug(value, f); }
 
 Result Exponent<double>::fmt(const double& value, Formatter& f) {
     return exponent_form(value, f, MarkerCase::lower);
