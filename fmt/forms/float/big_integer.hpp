@@ -190,8 +190,8 @@ inline constexpr std::array<BigInteger, 5> large_powers_of_five = {
 // Multiplies by 10^n = 10^(n mod 16) * 5^(n - n mod 16) * 2^(n - n mod 16); needs n < 512.
 constexpr void multiply_by_power_of_ten(BigInteger& value, unsigned n) noexcept {
     const unsigned low = n % 16;
-    value.multiply_by_word(powers_of_ten_words[std::min(low, 9u)]);
-    if (low > 9) value.multiply_by_word(powers_of_ten_words[low - 9]);
+    value.multiply_by_word(power_of_ten_word(std::min<std::size_t>(low, max_word_power_of_ten)));
+    if (low > max_word_power_of_ten) value.multiply_by_word(power_of_ten_word(low - max_word_power_of_ten));
     for (unsigned i = 0; i < large_powers_of_five.size(); ++i) {
         if ((n >> (4 + i)) & 1) value.multiply_by(large_powers_of_five[i]);
     }

@@ -1,24 +1,24 @@
 #pragma once
 
-// Decimal exponents estimated from binary ones, and the powers of ten that fit in 32 bits.
+// Decimal exponents estimated from binary ones, and division by the powers of ten that fit in
+// 32 bits.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
-namespace pexora::detail {
+#include "pexora/fmt/forms/integer/powers_of_ten.hpp"
 
-inline constexpr std::array<std::uint32_t, 10> powers_of_ten_words = {
-    1u, 10u, 100u, 1000u, 10000u, 100000u, 1000000u, 10000000u, 100000000u, 1000000000u};
+namespace pexora::detail {
 
 // n / 10^j for any 32-bit n and j <= 9, by one multiplication with floor(2^64 / 10^j) + 1: the
 // product overshoots n / 10^j by at most n / 2^64 < 2^-32, less than the 1 / 10^j that
 // separates a quotient's fraction from the next whole number.
-inline constexpr std::array<std::uint64_t, 10> power_of_ten_reciprocals = [] {
-    std::array<std::uint64_t, 10> r{};
+inline constexpr std::array<std::uint64_t, max_word_power_of_ten + 1> power_of_ten_reciprocals = [] {
+    std::array<std::uint64_t, max_word_power_of_ten + 1> r{};
     r[0] = 0;  // 2^64 / 1 does not fit; j = 0 divides by one and needs no reciprocal
     for (std::size_t j = 1; j < r.size(); ++j)
-        r[j] = ~std::uint64_t{0} / powers_of_ten_words[j] + 1;
+        r[j] = ~std::uint64_t{0} / powers_of_ten[j] + 1;
     return r;
 }();
 

@@ -2,19 +2,14 @@
 
 #include <bit>
 
+#include "pexora/fmt/forms/integer/powers_of_ten.hpp"
+
 namespace pexora::detail {
 namespace {
 
 using u128 = unsigned __int128;
 
-constexpr std::uint64_t power_of_ten(unsigned n) noexcept {
-    std::uint64_t p = 1;
-    for (; n > 0; --n)
-        p *= 10;
-    return p;
-}
-static_assert(power_of_ten(max_fast_fixed_precision) == 10'000'000'000'000'000'000ull,
-              "10^19 fits in 64 bits");
+static_assert(max_fast_fixed_precision < powers_of_ten.size(), "10^precision fits in 64 bits");
 
 constexpr int bit_width(u128 n) noexcept {
     const auto high = std::uint64_t(n >> 64);
@@ -42,7 +37,7 @@ char* write_digits(std::uint64_t n, char* end) noexcept {
 // The digits of a 128-bit n: 19 digits at a time from the right while it is wider than 64 bits.
 void write_integer(u128 n, ScaledIntegerDigits& out) noexcept {
     constexpr unsigned group = 19;
-    constexpr std::uint64_t ten_to_group = power_of_ten(group);
+    constexpr std::uint64_t ten_to_group = powers_of_ten[group];
     char buffer[max_scaled_integer_digits];
     char* const end = buffer + sizeof buffer;
     char* begin = end;
@@ -63,7 +58,7 @@ void write_integer(u128 n, ScaledIntegerDigits& out) noexcept {
 bool fixed_integer_digits(std::uint64_t mant, int exp, std::uint16_t precision,
                           ScaledIntegerDigits& out) noexcept {
     if (precision > max_fast_fixed_precision) return false;
-    const u128 scaled = u128{mant} * power_of_ten(precision);  // exact: both factors below 2^64
+    const u128 scaled = u128{mant} * powers_of_ten[precision];  // exact: both factors below 2^64
     const int width = bit_width(scaled);
     u128 n = 0;
     if (exp >= 0) {

@@ -70,7 +70,7 @@ ScaledInterval scale_interval(const DecodedFloat& value) noexcept {
 // The number of decimal digits of n > 0 (n < 2^32).
 int decimal_length(std::uint32_t n) noexcept {
     int length = 1;
-    while (length < 10 && n >= powers_of_ten_words[std::size_t(length)])
+    while (length < 10 && n >= powers_of_ten[std::size_t(length)])
         ++length;
     return length;
 }
@@ -122,7 +122,7 @@ bool generate_digits(const ScaledInterval& s, DigitString& out, int& kappa) noex
     kappa = decimal_length(integrals);
     while (kappa > 0) {
         const auto position = std::size_t(kappa - 1);
-        const std::uint32_t divisor = powers_of_ten_words[position];
+        const std::uint32_t divisor = power_of_ten_word(position);
         const std::uint32_t digit = divide_by_power_of_ten(integrals, position);
         if (!append_digit(out, digit)) return false;
         integrals -= digit * divisor;

@@ -17,6 +17,8 @@
 #include <limits>
 #include <type_traits>
 
+#include "pexora/fmt/forms/integer/powers_of_ten.hpp"
+
 namespace pexora::detail {
 
 // The 100 pairs "00", "01", ..., "99" as 200 characters.
@@ -33,17 +35,6 @@ inline constexpr std::array<char, 200> digit_pairs = [] {
 // 20 for 64 bits.
 template <std::unsigned_integral U>
 inline constexpr std::size_t max_decimal_digits = std::numeric_limits<U>::digits10 + 1;
-
-// 10^0 .. 10^19, every power of ten a 64-bit value holds.
-inline constexpr std::array<std::uint64_t, 20> powers_of_ten = [] {
-    std::array<std::uint64_t, 20> powers{};
-    std::uint64_t p = 1;
-    for (auto& power : powers) {
-        power = p;
-        p *= 10;
-    }
-    return powers;
-}();
 
 // The number of decimal digits of `value`, 1 for 0. floor(bit_width * 1233 / 4096) (1233/4096
 // just above log10 2) is the digit count or one less, for every bit width from 1 to 64; the
