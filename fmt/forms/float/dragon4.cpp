@@ -88,19 +88,12 @@ ScaledValue scaled_value(const DecodedFloat& value) noexcept {
     return sv;
 }
 
-// Adds one to the last digit, carrying through trailing nines; the nines drop away, since the
-// result ends in a non-zero digit. All nines become the single digit 1 one place higher.
-void increment(DigitString& out) noexcept {
-    while (out.length > 0 && out.digits[out.length - 1] == '9')
-        --out.length;
-    if (out.length == 0) {
-        out.digits[0] = '1';
-        out.length = 1;
-        ++out.exponent;
-        return;
-    }
-    ++out.digits[out.length - 1];
-}
+// Adds one to the last digit, which never carries. With D the value of the first n - 1 digits,
+// a raised 9 in place n would stand for D + 10^(k - n + 1): the very number the step before
+// tested against the interval's upper end, with the same comparison, and found above it (else
+// the digits would have stopped there). For n = 1 that number is 10^k, above the interval by
+// the choice of k. So no raised digit is a 9, and no run of nines ever rounds up.
+void raise_last_digit(DigitString& out) noexcept { ++out.digits[out.length - 1]; }
 
 }  // namespace
 
@@ -118,7 +111,7 @@ DigitString dragon4_shortest(const DecodedFloat& value) noexcept {
         if (!keep_fits && !raise_fits) continue;
         // Both fit: the nearer one, and on a tie (2r = s) the larger.
         if (raise_fits && (!keep_fits || compare_sum(sv.remainder, sv.remainder, sv.scale) >= 0)) {
-            increment(out);
+            raise_last_digit(out);
         }
         return out;
     }
