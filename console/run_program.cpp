@@ -22,7 +22,8 @@ using detail::FatalFailure;
 
 constexpr int success_status = 0;
 
-// Kept for the program; neither demo reads them.
+// The command line the start routine is handed and keeps, as its contract says; nothing reads
+// it (neither demo takes arguments), so it stays file-local.
 int kept_argc = 0;
 char** kept_argv = nullptr;
 

@@ -22,7 +22,9 @@ public:
     // Appends one character. Provided: encodes it in UTF-8 and makes one `write_str` call.
     virtual Result write_char(char32_t c) noexcept;
 
-    // Renders a message into this sink. Provided: `write(*this, message)`.
+    // Renders a message into this sink. Provided: `write(*this, message)`. Part of the sink
+    // interface a sink may override, though none in the library does; nested messages of forms
+    // go through `Formatter::write_fmt`, which calls `write` itself.
     virtual Result write_fmt(const Arguments& message) noexcept;
 
     // Appends a text the way the formatting core does: copied straight into the window when the
