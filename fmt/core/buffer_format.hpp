@@ -28,7 +28,9 @@ struct FormatToResult {
 };
 
 // The length of the longest start of `bytes` that does not end inside a UTF-8 sequence: `bytes`
-// itself unless its last sequence lacks continuation bytes, which are then cut with their lead.
+// itself unless it ends in the start of a well-formed sequence that lacks its last bytes, which
+// is then cut. Bytes that could never complete a sequence are kept, as a maximal subpart of
+// their own (see `decode_utf8_step`).
 [[nodiscard]] std::size_t whole_utf8_length(std::string_view bytes) noexcept;
 
 // A sink over a fixed buffer. Its free space is the sink's window, so the core copies pieces

@@ -61,6 +61,7 @@ struct Utf8Step {
     char32_t value = 0;
     std::size_t length = 0;
     bool valid = false;
+    bool cut = false;  // not valid only because the text ends inside a well-formed start
 };
 
 // Decodes the character at the start of non-empty `text` by the table of well-formed byte
@@ -90,7 +91,8 @@ struct Utf8Step {
     for (std::size_t k = 1; k < length; ++k) {
         const char32_t low = k == 1 ? second_low : 0x80;
         const char32_t high = k == 1 ? second_high : 0xBF;
-        if (k == text.size() || byte(k) < low || byte(k) > high) return {0, k, false};
+        if (k == text.size()) return {0, k, false, true};
+        if (byte(k) < low || byte(k) > high) return {0, k, false};
         value = (value << 6) | (byte(k) & 0x3F);
     }
     return {value, length, true};

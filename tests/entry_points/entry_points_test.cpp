@@ -226,6 +226,26 @@ TEST(WholeUtf8Length, IncompleteLastSequences) {
     EXPECT_EQ(whole_utf8_length("a\xe2\x86\x92"), 4u);
     EXPECT_EQ(whole_utf8_length("\xf0\x9f\x98"), 0u);
     EXPECT_EQ(whole_utf8_length("\xf0\x9f\x98\x80"), 4u);
+    EXPECT_EQ(whole_utf8_length("a\xe0\xa0"), 1u);
+    EXPECT_EQ(whole_utf8_length("a\xf4\x8f\xbf"), 1u);
+}
+
+// Bytes that no further byte could make well-formed are no cut character: they stay.
+TEST(WholeUtf8Length, KeepsBytesThatStartNoSequence) {
+    const struct {
+        int line;
+        std::string_view bytes;
+    } cases[] = {
+        {__LINE__, "a\xff"},             // starts nothing
+        {__LINE__, "a\xc0"},             // would only lead an overlong form
+        {__LINE__, "a\x80"},             // a stray continuation byte
+        {__LINE__, "a\xe0\x80"},         // overlong after E0
+        {__LINE__, "a\xed\xa0"},         // a surrogate after ED
+        {__LINE__, "a\xf4\x90"},         // above U+10FFFF after F4
+        {__LINE__, "\xe2\x86\x92\x92"},  // a whole character and a stray continuation byte
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(whole_utf8_length(c.bytes), c.bytes.size()) << "line " << c.line;
 }
 
 }  // namespace

@@ -44,13 +44,14 @@ const Encodings& encodings() {
 }
 
 // What one step must be, from the sets: a whole encoding at the start, or the longest start of
-// one (at least one byte).
+// one (at least one byte), which is cut when it is all of `bytes` and a start of an encoding.
 void expect_step_matches_encodings(const std::string& bytes) {
     const Utf8Step step = decode_utf8_step(bytes);
     const Encodings& e = encodings();
     for (std::size_t n = 1; n <= std::min<std::size_t>(4, bytes.size()); ++n) {
         if (e.whole.count(bytes.substr(0, n))) {
             ASSERT_TRUE(step.valid) << ::testing::PrintToString(bytes);
+            ASSERT_FALSE(step.cut) << ::testing::PrintToString(bytes);
             ASSERT_EQ(step.length, n) << ::testing::PrintToString(bytes);
             char again[max_utf8_length];
             ASSERT_EQ(std::string(again, encode_utf8(step.value, again)), bytes.substr(0, n));
@@ -62,10 +63,13 @@ void expect_step_matches_encodings(const std::string& bytes) {
         ++subpart;
     ASSERT_FALSE(step.valid) << ::testing::PrintToString(bytes);
     ASSERT_EQ(step.length, subpart) << ::testing::PrintToString(bytes);
+    ASSERT_EQ(step.cut, subpart == bytes.size() && e.starts.count(bytes) != 0)
+        << ::testing::PrintToString(bytes);
 }
 
 TEST(Utf8Step, EveryTwoAndThreeByteStartAgainstTheEncodings) {
     for (unsigned lead = 0x80; lead < 0x100; ++lead) {
+        expect_step_matches_encodings(std::string(1, char(lead)));
         for (unsigned second = 0; second < 0x100; ++second) {
             std::string bytes{char(lead), char(second)};
             expect_step_matches_encodings(bytes);
