@@ -4,7 +4,8 @@
 //
 // The texts differ by design: the display form never uses an exponent, so a random bit pattern
 // of magnitude 1e-300 is written with some 300 zeros, where to_chars writes "1e-300". The debug
-// form switches to an exponent as the peers do.
+// form switches to an exponent as the peers do; the `e` form always writes one, and is timed
+// beside to_chars in scientific notation, the same notation.
 
 #include <charconv>
 #include <cstdio>
@@ -35,6 +36,17 @@ void run_to_chars(benchmark::State& state, const std::vector<double>& values) {
     bench::count_items(state, values);
 }
 
+// Shortest digits in scientific notation, the notation of the project's `e` form.
+void run_to_chars_scientific(benchmark::State& state, const std::vector<double>& values) {
+    char buffer[32];
+    for (auto _ : state) {
+        for (double value : values)
+            benchmark::DoNotOptimize(
+                std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr);
+    }
+    bench::count_items(state, values);
+}
+
 void run_snprintf(benchmark::State& state, const std::vector<double>& values) {
     char buffer[32];
     for (auto _ : state) {
@@ -47,7 +59,9 @@ void run_snprintf(benchmark::State& state, const std::vector<double>& values) {
 const bool registered = [] {
     bench::add_double_rows("pexora", run_pexora<pexora::Display>);
     bench::add_double_rows("pexora_debug_form", run_pexora<pexora::Debug>);
+    bench::add_double_rows("pexora_e", run_pexora<pexora::Exponent>);
     bench::add_double_rows("to_chars", run_to_chars);
+    bench::add_double_rows("to_chars_scientific", run_to_chars_scientific);
     bench::add_double_rows("snprintf_17g", run_snprintf);
     return true;
 }();

@@ -1,9 +1,11 @@
-// Whole demo lines into memory: the project's compiled format strings into a memory sink, beside
-// snprintf into a buffer and std::ostringstream, each writing the same bytes.
+// Whole demo lines into memory: the project's compiled format strings into a memory sink (and
+// into a reused std::string), beside snprintf into a buffer and std::ostringstream, each writing
+// the same bytes.
 
 #include <cstdio>
 #include <ostream>
 #include <sstream>
+#include <string>
 
 #include "bench/c_lines.hpp"
 #include "bench/pexora_lines.hpp"
@@ -79,6 +81,22 @@ void run_pexora(benchmark::State& state) {
     });
 }
 
+// The same lines appended to one std::string that is cleared and reused for every line, as a
+// program that keeps a string for its messages would: no allocation once it has grown.
+template <std::size_t Line>
+void run_pexora_string(benchmark::State& state) {
+    std::string text;
+    text.reserve(256);
+    bench::run_line(state, Line, [&](const DemoValues& v) {
+        text.clear();
+        if (!bench::emit_pexora_line<Line>(
+                v, [&](const pexora::Arguments& m) { return pexora::format_to(text, m); })) {
+            text.clear();
+        }
+        return std::string_view{text};
+    });
+}
+
 template <std::size_t Line>
 void run_snprintf(benchmark::State& state) {
     char buffer[128];
@@ -105,6 +123,8 @@ const bool registered = [] {
     constexpr std::size_t all = bench::demo_lines.size();
     bench::add_line_rows<0, all>("message", "pexora",
                                  []<std::size_t L>(benchmark::State& s) { run_pexora<L>(s); });
+    bench::add_line_rows<0, all>("message", "pexora_string",
+                                 []<std::size_t L>(benchmark::State& s) { run_pexora_string<L>(s); });
     bench::add_line_rows<0, all>("message", "snprintf",
                                  []<std::size_t L>(benchmark::State& s) { run_snprintf<L>(s); });
     bench::add_line_rows<0, all>("message", "ostringstream",

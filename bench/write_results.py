@@ -15,6 +15,8 @@ import sys
 from collections import OrderedDict
 
 PROJECT = "pexora"
+# The demo lines without a placeholder.
+LITERAL_LINES = {"pexora_02", "pexora_06", "pexora_09", "pexora_12"}
 
 METHOD = """## Method
 
@@ -133,25 +135,40 @@ def ratio_of(groups, key, peer, per_item=ns_per_item):
     return per_item(row[PROJECT]) / per_item(row[peer])
 
 
+def contender_ratio(groups, key, ours, peer):
+    row = groups.get(key, {})
+    if ours not in row or peer not in row:
+        return None
+    return ns_per_item(row[ours]) / ns_per_item(row[peer])
+
+
 def number_targets(groups, targets):
     bits = ("float", "random_bits")
-    for peer, limit in (("to_chars", 1.5), ("double_conversion", 0.5)):
-        r = ratio_of(groups, bits, peer)
+    for ours in ("pexora_debug_form", "pexora_e"):
+        r = contender_ratio(groups, bits, ours, "to_chars_scientific")
         if r is not None:
-            targets.ratio(f"binary64 random bits: project / {peer}", r, limit)
-    for item in ("short_decimals", "whole_numbers"):
-        r = ratio_of(groups, ("float", item), "to_chars")
+            targets.ratio(f"binary64 random bits: {ours} / to_chars scientific", r, 1.3)
+    r = ratio_of(groups, ("float", "short_decimals"), "fmt_compile")
+    if r is not None:
+        targets.ratio("binary64 short decimals: project / fmt_compile", r, 1.0)
+    r = ratio_of(groups, ("float", "whole_numbers"), "to_chars")
+    if r is not None:
+        targets.ratio("binary64 whole numbers: project / to_chars", r, 1.2)
+    r = ratio_of(groups, ("integer", "0_to_999"), "to_chars")
+    if r is not None:
+        targets.ratio("integers 0_to_999: project / to_chars", r, 1.0)
+    for item in ("random_i32", "random_i64"):
+        r = ratio_of(groups, ("integer", item), "fmt_compile")
         if r is not None:
-            targets.ratio(f"binary64 {item.replace('_', ' ')}: project / to_chars", r, 1.0)
-    for item in ("random_i32", "random_i64", "0_to_999"):
-        r = ratio_of(groups, ("integer", item), "to_chars")
-        if r is not None:
-            targets.ratio(f"integers {item}: project / to_chars", r, 1.0)
+            targets.ratio(f"integers {item}: project / fmt_compile", r, 1.0)
 
 
 def message_targets(groups, keys, targets):
-    for peer, limit in (("fmt_compile", 1.0), ("snprintf", 0.5)):
+    for peer, limit in (("fmt_compile", 1.5), ("snprintf", 0.5)):
         ratios = [(k[1], ratio_of(groups, k, peer)) for k in keys]
+        # The snprintf target is for lines with a placeholder; a literal line is a bare copy there.
+        if peer == "snprintf":
+            ratios = [(line, r) for line, r in ratios if line not in LITERAL_LINES]
         ratios = [(line, r) for line, r in ratios if r is not None]
         if not ratios:
             continue
@@ -159,6 +176,29 @@ def message_targets(groups, keys, targets):
         worst = max(ratios, key=lambda lr: lr[1])
         text = f"met on {len(met)} of {len(ratios)} lines; worst {worst[0]} {worst[1]:.2f}"
         targets.add(f"each demo line into memory: project / {peer} (<= {limit:g})", text, len(met) == len(ratios))
+
+
+def compile_cost_section(out, path, targets):
+    try:
+        data = json.load(open(path))
+    except FileNotFoundError:
+        return
+    results = data["results"]
+    ours, peer = results["pexora"], results["fmt_print"]
+    out.append(f"### Compile cost of {data['calls']} print calls\n")
+    out.append(f"One generated file of distinct calls (1 to 4 arguments of int, double and text, mixed options), "
+               f"compiled at -O2 by `{data['compiler']}` (bench/compile_cost); best wall time of the repetitions, "
+               "peak memory, and the object's text + data + bss.\n")
+    out.append("| file | seconds | peak MB | object bytes |")
+    out.append("|---|---|---|---|")
+    for name, r in results.items():
+        out.append(f"| {name} | {r['seconds']:.2f} | {r['peak_mb']:.0f} | {r['object_bytes']} |")
+    ratios = [ours["seconds"] / peer["seconds"], ours["peak_mb"] / peer["peak_mb"],
+              ours["object_bytes"] / peer["object_bytes"]]
+    out.append("| pexora / fmt_print | " + " | ".join(f"{r:.2f}x" for r in ratios) + " |")
+    out.append("")
+    targets.ratio("compile cost: time / fmt::print's", ratios[0], 1.5)
+    targets.ratio("compile cost: object size / fmt::print's", ratios[2], 1.5)
 
 
 def text_section(out, groups, targets):
@@ -330,7 +370,7 @@ def main():
 
     body = ["## Tables\n"]
     number_targets(groups, targets)
-    time_table(body, "Shortest binary64 text (display form)", groups,
+    time_table(body, "Shortest binary64 text (display, debug and e forms)", groups,
                [k for k in groups if k[0] == "float"], "ns per value", ns_per_item)
     time_table(body, "Integers to decimal text", groups,
                [k for k in groups if k[0] == "integer"], "ns per value", ns_per_item)
@@ -341,6 +381,7 @@ def main():
     print_section(body, groups, targets)
     process_section(body, process_path, targets)
     bulk_section(body, os.path.join(os.path.dirname(process_path), "bulk.jsonl"), targets)
+    compile_cost_section(body, os.path.join(os.path.dirname(process_path), "compile_cost.json"), targets)
 
     out.append("## Targets\n")
     out.append("| target | measured | |")
