@@ -23,7 +23,9 @@
 #include <cstddef>
 
 #include "pexora/fmt/core/arguments.hpp"
+#include "pexora/fmt/core/checked_format.hpp"
 #include "pexora/fmt/core/format_string.hpp"
+#include "pexora/fmt/core/runtime_format.hpp"
 #include "pexora/fmt/fmt.hpp"
 
 namespace pexora {
@@ -38,6 +40,17 @@ void eprint(const Arguments& message);
 // `eprint(format_args(format, values...))`: the format string is checked while compiling.
 template <FixedString S, class... Ts>
 void eprint(FormatString<S> format, const Ts&... values) {
+    eprint(format_args(format, values...));
+}
+
+template <class... Ts>
+void eprint(FormatText<Ts...> format, const Ts&... values) {
+    eprint(format_args(format, values...));
+}
+
+// A run-time string with a fault fails its rendering, as any failed rendering in `eprint` does.
+template <class... Ts>
+void eprint(RuntimeFormat format, const Ts&... values) {
     eprint(format_args(format, values...));
 }
 

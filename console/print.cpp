@@ -35,4 +35,13 @@ void print(const Arguments& message) {
     detail::fatal_failure(format_args("failed printing to {}: {}"_fmt, stdout_name, error));
 }
 
+namespace detail {
+
+void report_format_fault(std::string_view text, const FormatStringFault& fault) {
+    fatal_failure(
+        format_args("invalid format string {:?}: {} (at offset {})"_fmt, text, fault.what(), fault.offset));
+}
+
+}  // namespace detail
+
 }  // namespace pexora

@@ -5,7 +5,9 @@
 // failure, the rest of the run is abandoned and the exit status is 101 (see run_program.hpp).
 
 #include "pexora/fmt/core/arguments.hpp"
+#include "pexora/fmt/core/checked_format.hpp"
 #include "pexora/fmt/core/format_string.hpp"
+#include "pexora/fmt/core/runtime_format.hpp"
 #include "pexora/fmt/fmt.hpp"
 
 namespace pexora {
@@ -18,6 +20,26 @@ void print(const Arguments& message);
 template <FixedString S, class... Ts>
 void print(FormatString<S> format, const Ts&... values) {
     print(format_args(format, values...));
+}
+
+// `print("{}\n", x)`: a plain literal, checked while compiling.
+template <class... Ts>
+void print(FormatText<Ts...> format, const Ts&... values) {
+    print(format_args(format, values...));
+}
+
+namespace detail {
+// Reports a run-time format string's fault as a fatal failure, as a failed rendering is reported.
+[[noreturn]] void report_format_fault(std::string_view text, const FormatStringFault& fault);
+}  // namespace detail
+
+// `print(runtime(text), values...)`: a fault in the string is a fatal failure whose report says
+// what and where; nothing of the message is printed.
+template <class... Ts>
+void print(RuntimeFormat format, const Ts&... values) {
+    const auto message = format_args(format, values...);
+    if (const auto fault = message.fault()) detail::report_format_fault(format.text, *fault);
+    print(message);
 }
 
 }  // namespace pexora

@@ -5,6 +5,7 @@
 
 #include "pexora/fmt/core/arguments.hpp"
 #include "pexora/fmt/core/buffer_format.hpp"
+#include "pexora/fmt/core/checked_format.hpp"
 #include "pexora/fmt/core/counting_sink.hpp"
 #include "pexora/fmt/core/debug_builders.hpp"
 #include "pexora/fmt/core/debug_collections.hpp"
@@ -14,8 +15,10 @@
 #include "pexora/fmt/core/honoured_options.hpp"
 #include "pexora/fmt/core/iterator_format.hpp"
 #include "pexora/fmt/core/memory_buffer.hpp"
+#include "pexora/fmt/core/named_argument.hpp"
 #include "pexora/fmt/core/padding.hpp"
 #include "pexora/fmt/core/result.hpp"
+#include "pexora/fmt/core/runtime_format.hpp"
 #include "pexora/fmt/core/string_format.hpp"
 #include "pexora/fmt/core/text_sink.hpp"
 #include "pexora/fmt/core/utf8.hpp"

@@ -5,11 +5,14 @@
 // whole text is, so that a caller can size a buffer for it without rendering twice.
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
 
 #include "pexora/fmt/core/arguments.hpp"
+#include "pexora/fmt/core/checked_format.hpp"
 #include "pexora/fmt/core/format_string.hpp"
+#include "pexora/fmt/core/runtime_format.hpp"
 #include "pexora/fmt/core/text_sink.hpp"
 
 namespace pexora {
@@ -76,6 +79,26 @@ private:
 template <FixedString S, class... Ts>
 [[nodiscard]] FormatToResult format_to(std::span<char> buffer, FormatString<S> format, const Ts&... values) {
     return format_to(buffer, format_args(format, values...));
+}
+
+template <class... Ts>
+[[nodiscard]] FormatToResult format_to(std::span<char> buffer, FormatText<Ts...> format,
+                                       const Ts&... values) {
+    return format_to(buffer, format_args(format, values...));
+}
+
+// `format_to` of a run-time string, and the fault that kept it from being rendered, if any (the
+// buffer is then left untouched and the result is `FormatError`).
+struct RuntimeFormatToResult : FormatToResult {
+    std::optional<FormatStringFault> fault;
+};
+
+template <class... Ts>
+[[nodiscard]] RuntimeFormatToResult format_to(std::span<char> buffer, RuntimeFormat format,
+                                              const Ts&... values) {
+    const auto message = format_args(format, values...);
+    if (auto fault = message.fault()) return {{0, false, FormatError{}, 0}, fault};
+    return {format_to(buffer, message), std::nullopt};
 }
 
 }  // namespace pexora

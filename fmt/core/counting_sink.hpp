@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "pexora/fmt/core/arguments.hpp"
+#include "pexora/fmt/core/checked_format.hpp"
 #include "pexora/fmt/core/format_string.hpp"
+#include "pexora/fmt/core/runtime_format.hpp"
 #include "pexora/fmt/core/text_sink.hpp"
 
 namespace pexora {
@@ -54,6 +56,17 @@ private:
 
 template <FixedString S, class... Ts>
 [[nodiscard]] std::size_t formatted_size(FormatString<S> format, const Ts&... values) {
+    return formatted_size(format_args(format, values...));
+}
+
+template <class... Ts>
+[[nodiscard]] std::size_t formatted_size(FormatText<Ts...> format, const Ts&... values) {
+    return formatted_size(format_args(format, values...));
+}
+
+// A run-time string with a fault writes nothing: its size is 0.
+template <class... Ts>
+[[nodiscard]] std::size_t formatted_size(RuntimeFormat format, const Ts&... values) {
     return formatted_size(format_args(format, values...));
 }
 

@@ -84,9 +84,10 @@ inline constexpr TypeLetter type_letters[] = {
 
 // A width or precision taken from an argument: `{}` takes the next position, `{N}` position N.
 struct DynamicCount {
-    enum class Kind : std::uint8_t { none, next, stated };
+    enum class Kind : std::uint8_t { none, next, stated, named };
     Kind kind = Kind::none;
     std::uint32_t position = 0;
+    std::string_view name{};  // of a named argument (`{:{width}}`)
 
     [[nodiscard]] constexpr bool present() const noexcept { return kind != Kind::none; }
 };
@@ -180,10 +181,23 @@ constexpr std::optional<std::uint16_t> read_count(SpecReader& r) noexcept {
 // The largest position a placeholder, or a dynamic width or precision, may state.
 inline constexpr std::uint32_t max_position = 0xFFFF;
 
-// `{` [position] `}` in the place of a count: the count is an argument's value.
+[[nodiscard]] constexpr bool is_name_start(char c) noexcept {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+[[nodiscard]] constexpr bool is_name_char(char c) noexcept {
+    return is_name_start(c) || (c >= '0' && c <= '9');
+}
+
+// `{` [position | name] `}` in the place of a count: the count is an argument's value.
 constexpr std::optional<DynamicCount> read_dynamic_count(SpecReader& r) noexcept {
     if (!r.take('{')) return std::nullopt;
     DynamicCount count{DynamicCount::Kind::next, 0};
+    if (is_name_start(r.peek())) {
+        const std::size_t begin = r.at;
+        while (is_name_char(r.peek()))
+            ++r.at;
+        count = DynamicCount{DynamicCount::Kind::named, 0, r.text.substr(begin, r.at - begin)};
+    }
     while (r.peek() >= '0' && r.peek() <= '9') {
         count.kind = DynamicCount::Kind::stated;
         count.position = count.position * 10 + std::uint32_t(r.peek() - '0');

@@ -66,13 +66,6 @@ constexpr std::size_t placeholder_end(std::string_view s, std::size_t from) noex
     return std::string_view::npos;
 }
 
-[[nodiscard]] constexpr bool is_name_start(char c) noexcept {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-}
-[[nodiscard]] constexpr bool is_name_char(char c) noexcept {
-    return is_name_start(c) || (c >= '0' && c <= '9');
-}
-
 // The argument a placeholder's position text names: a decimal position, or the name of an
 // argument in `names` (indexed by position; an unnamed argument has an empty name).
 constexpr FormatStringError read_position(std::string_view text, std::span<const std::string_view> names,
@@ -99,11 +92,17 @@ constexpr FormatStringError read_position(std::string_view text, std::span<const
 }
 
 // The position a dynamic count refers to. One without a position takes the next, and the one
-// after it becomes the next; a stated one leaves the next position as it is.
-constexpr std::uint32_t resolve(const DynamicCount& count, std::uint32_t& next_position) noexcept {
-    if (!count.present()) return no_argument;
-    if (count.kind == DynamicCount::Kind::stated) return count.position;
-    return next_position++;
+// after it becomes the next; a stated or named one leaves the next position as it is.
+constexpr FormatStringError resolve(const DynamicCount& count, std::span<const std::string_view> names,
+                                    std::uint32_t& next_position, std::uint32_t& position) {
+    position = no_argument;
+    switch (count.kind) {
+        case DynamicCount::Kind::none: break;
+        case DynamicCount::Kind::next: position = next_position++; break;
+        case DynamicCount::Kind::stated: position = count.position; break;
+        case DynamicCount::Kind::named: return read_position(count.name, names, position);
+    }
+    return FormatStringError::none;
 }
 
 // Reads the placeholder whose '{' is at `open` and whose '}' is at `close`.
@@ -125,9 +124,10 @@ constexpr FormatStringError read_placeholder(std::string_view s, std::size_t ope
     if (spec.error != FormatStringError::none) return spec.error;
     out.form = spec.form;
     out.options = spec.options;
-    out.width_argument = resolve(spec.dynamic_width, next_position);
-    out.precision_argument = resolve(spec.dynamic_precision, next_position);
-    return FormatStringError::none;
+    if (const auto error = resolve(spec.dynamic_width, names, next_position, out.width_argument);
+        error != FormatStringError::none)
+        return error;
+    return resolve(spec.dynamic_precision, names, next_position, out.precision_argument);
 }
 
 // Walks a format string once. `out` is told about each literal slice of `s` (`literal`; the

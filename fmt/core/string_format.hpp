@@ -6,10 +6,13 @@
 // growing container) these are the entry points of the library that allocate.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "pexora/fmt/core/arguments.hpp"
+#include "pexora/fmt/core/checked_format.hpp"
 #include "pexora/fmt/core/format_string.hpp"
+#include "pexora/fmt/core/runtime_format.hpp"
 
 namespace pexora {
 
@@ -36,6 +39,28 @@ Result format_to(std::string& out, const Arguments& message);
 template <FixedString S, class... Ts>
 Result format_to(std::string& out, FormatString<S> format_string, const Ts&... values) {
     return format_to(out, format_args(format_string, values...));
+}
+
+// `format("{} items", n)`: a plain literal, checked while compiling and read while rendering.
+template <class... Ts>
+[[nodiscard]] std::string format(FormatText<Ts...> format_text, const Ts&... values) {
+    return format(format_args(format_text, values...));
+}
+
+// The text of a run-time format string, or the fault that kept it from being rendered.
+struct FormattedText {
+    std::string text;
+    std::optional<FormatStringFault> fault;
+
+    [[nodiscard]] explicit operator bool() const noexcept { return !fault; }
+};
+
+// `format(runtime(text), values...)`: a fault leaves `text` empty and says what and where.
+template <class... Ts>
+[[nodiscard]] FormattedText format(RuntimeFormat format_text, const Ts&... values) {
+    const auto message = format_args(format_text, values...);
+    if (auto fault = message.fault()) return {{}, fault};
+    return {format(message), std::nullopt};
 }
 
 }  // namespace pexora

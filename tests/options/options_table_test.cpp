@@ -27,9 +27,16 @@ namespace {
 using namespace pexora::literals;
 using namespace pexora::option_tests;
 
+// The text of the compiled string, after checking that the same string read at run time and
+// the same plain literal render it alike.
 template <FixedString S, class... Ts>
 std::string show(FormatString<S> format, const Ts&... values) {
-    return testing::render_on_every_sink(format_args(format, values...));
+    const std::string compiled = testing::render_on_every_sink(format_args(format, values...));
+    EXPECT_EQ(testing::render_on_every_sink(format_args(runtime(S.view()), values...)), compiled)
+        << "run-time string " << S.view();
+    EXPECT_EQ(testing::render_on_every_sink(format_args(S.chars, values...)), compiled)
+        << "plain literal " << S.view();
+    return compiled;
 }
 
 struct Row {

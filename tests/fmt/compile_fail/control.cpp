@@ -99,3 +99,14 @@ pexora::Result dynamic_count_control(pexora::TextSink& sink) {
     const unsigned long long precision = 2;
     return write(sink, pexora::format_args("{:{}.{}} {0:>{1}} {0:.{2}} {3:{1}}\n"_fmt, value, width, precision, 7));
 }
+
+// Plain literals and run-time strings, with named arguments and dynamic counts.
+pexora::Result plain_literal_control(pexora::TextSink& sink) {
+    using namespace pexora::literals;
+    const int count = 3;
+    const double value = 2.5;
+    if (!write(sink, pexora::format_args("{} items {:>{}.{}} {name:?}\n", count, value, 8, 2, "name"_a = "x")))
+        return pexora::FormatError{};
+    const char* const from_outside = "{} {}\n";
+    return write(sink, pexora::format_args(pexora::runtime(from_outside), count, value));
+}

@@ -1,0 +1,206 @@
+#pragma once
+
+// Plain string literals as format strings: `format("{} items", n)`. The literal is checked while
+// compiling against the argument types, with the same reading and the same check as a run-time
+// string, and read again when the message is rendered (a `_fmt` string is compiled into a
+// constant template instead, and nothing is read at run time). A string that is not a literal
+// does not convert: it goes through `pexora::runtime(text)`.
+
+#include <cstddef>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+#include "pexora/fmt/core/format_check.hpp"
+#include "pexora/fmt/core/runtime_format.hpp"
+
+// The functions a faulty plain literal calls while compiling. They are not constexpr, so the
+// call is the compile error, and its name says what is wrong; `T` is the argument's type, the
+// offset that of the placeholder in the string.
+namespace pexora::format_string_error {
+
+void unmatched_open_brace(std::size_t offset);
+void unmatched_close_brace(std::size_t offset);
+void invalid_position(std::size_t offset);
+void unknown_type(std::size_t offset);
+void fill_without_alignment(std::size_t offset);
+void fill_is_a_brace(std::size_t offset);
+void fill_not_utf8(std::size_t offset);
+void width_or_precision_over_65535(std::size_t offset);
+void dot_without_precision(std::size_t offset);
+void locale_specific_L_not_supported(std::size_t offset);
+void dynamic_width_or_precision_reads_braces_or_a_position(std::size_t offset);
+void no_argument_has_this_name(std::size_t offset);
+void position_with_no_argument(std::size_t offset);
+void argument_not_used(std::size_t argument);
+template <class T>
+void type_does_not_offer_the_form_of_this_placeholder(std::size_t offset);
+template <class T>
+void precision_given_to_a_form_that_takes_none(std::size_t offset);
+template <class T>
+void debug_hex_given_to_a_form_without_hexadecimal_digits(std::size_t offset);
+template <class T>
+void sign_given_to_a_form_that_writes_no_sign(std::size_t offset);
+template <class T>
+void zero_given_to_a_form_that_is_not_a_number(std::size_t offset);
+template <class T>
+void alternate_given_to_a_form_without_alternate_form(std::size_t offset);
+template <class T>
+void padding_given_to_a_form_that_does_not_pad(std::size_t offset);
+template <class T>
+void width_or_precision_from_an_argument_that_is_not_an_integer(std::size_t offset);
+
+}  // namespace pexora::format_string_error
+
+namespace pexora::detail {
+
+consteval void report_syntax(FormatStringError error, std::size_t at) {
+    namespace e = format_string_error;
+    switch (error) {
+        case FormatStringError::none: break;
+        case FormatStringError::unmatched_open_brace: e::unmatched_open_brace(at); break;
+        case FormatStringError::unmatched_close_brace: e::unmatched_close_brace(at); break;
+        case FormatStringError::invalid_position: e::invalid_position(at); break;
+        case FormatStringError::unknown_type: e::unknown_type(at); break;
+        case FormatStringError::fill_without_alignment: e::fill_without_alignment(at); break;
+        case FormatStringError::fill_is_brace: e::fill_is_a_brace(at); break;
+        case FormatStringError::fill_not_utf8: e::fill_not_utf8(at); break;
+        case FormatStringError::count_too_large: e::width_or_precision_over_65535(at); break;
+        case FormatStringError::missing_precision: e::dot_without_precision(at); break;
+        case FormatStringError::locale_specific: e::locale_specific_L_not_supported(at); break;
+        case FormatStringError::invalid_dynamic_count:
+            e::dynamic_width_or_precision_reads_braces_or_a_position(at);
+            break;
+        case FormatStringError::unknown_name: e::no_argument_has_this_name(at); break;
+    }
+}
+
+template <class T>
+consteval void report_option(Option option, std::size_t at) {
+    namespace e = format_string_error;
+    switch (option) {
+        case Option::precision: e::precision_given_to_a_form_that_takes_none<T>(at); break;
+        case Option::debug_hex: e::debug_hex_given_to_a_form_without_hexadecimal_digits<T>(at); break;
+        case Option::sign_plus: e::sign_given_to_a_form_that_writes_no_sign<T>(at); break;
+        case Option::zero_pad: e::zero_given_to_a_form_that_is_not_a_number<T>(at); break;
+        case Option::alternate: e::alternate_given_to_a_form_without_alternate_form<T>(at); break;
+        case Option::padding: e::padding_given_to_a_form_that_does_not_pad<T>(at); break;
+    }
+}
+
+// Reports a fault that concerns the argument of type `T`.
+template <class T>
+consteval void report_argument_fault(const FormatStringFault& fault) {
+    namespace e = format_string_error;
+    if (fault.kind == FormatFaultKind::form_not_offered)
+        e::type_does_not_offer_the_form_of_this_placeholder<T>(fault.offset);
+    if (fault.kind == FormatFaultKind::option_ignored) report_option<T>(fault.option, fault.offset);
+    if (fault.kind == FormatFaultKind::count_not_integer)
+        e::width_or_precision_from_an_argument_that_is_not_an_integer<T>(fault.offset);
+}
+
+// The placeholder at `offset`.
+struct PlaceholderAt {
+    std::size_t offset = 0;
+    PlaceholderSpec spec{};
+    constexpr void literal(std::string_view) {}
+    constexpr void end_literal() {}
+    constexpr void placeholder(const PlaceholderSpec& p) {
+        if (p.offset == offset) spec = p;
+    }
+};
+
+// The argument a fault concerns: the placeholder's own, or for a count fault the count's.
+constexpr std::uint32_t argument_at_fault(const PlaceholderSpec& p, std::span<const ArgumentShape> shapes,
+                                          FormatFaultKind kind) {
+    if (kind != FormatFaultKind::count_not_integer) return p.argument;
+    if (p.width_argument != no_argument && !shapes[p.width_argument].is_count()) return p.width_argument;
+    return p.precision_argument;
+}
+
+template <class... Ts>
+consteval void report_fault(std::string_view text, std::span<const ArgumentShape> shapes,
+                            std::span<const std::string_view> names, const FormatStringFault& fault) {
+    if (fault.kind == FormatFaultKind::malformed) return report_syntax(fault.syntax, fault.offset);
+    if (fault.kind == FormatFaultKind::missing_argument)
+        return format_string_error::position_with_no_argument(fault.offset);
+    PlaceholderAt at{fault.offset};
+    (void)walk_format(text, at, names);
+    const std::uint32_t position = argument_at_fault(at.spec, shapes, fault.kind);
+    [&]<std::size_t... I>(std::index_sequence<I...>) consteval {
+        ((position == I ? report_argument_fault<std::tuple_element_t<I, std::tuple<Ts...>>>(fault) : void()),
+         ...);
+    }(std::index_sequence_for<Ts...>{});
+}
+
+// Every argument is used by some placeholder, width or precision, as for a `_fmt` string.
+template <std::size_t N>
+consteval void check_every_argument_used(std::string_view text, std::span<const std::string_view> names) {
+    struct Uses {
+        std::array<bool, N + 1> used{};
+        constexpr void literal(std::string_view) {}
+        constexpr void end_literal() {}
+        constexpr void placeholder(const PlaceholderSpec& p) {
+            for (const std::uint32_t position : {p.argument, p.width_argument, p.precision_argument}) {
+                if (position < N) used[position] = true;
+            }
+        }
+    } uses;
+    (void)walk_format(text, uses, names);
+    for (std::size_t k = 0; k < N; ++k) {
+        if (!uses.used[k]) format_string_error::argument_not_used(k);
+    }
+}
+
+template <class... Ts>
+consteval void check_plain_literal(std::string_view text) {
+    const std::array<ArgumentShape, sizeof...(Ts)> shapes{ArgumentShape::of<Ts>()...};
+    const std::array<std::string_view, sizeof...(Ts)> names{ArgumentOf<Ts>::name...};
+    if (const auto fault = check_format(text, std::span<const ArgumentShape>{shapes}, names)) {
+        report_fault<Ts...>(text, shapes, names, *fault);
+    }
+    check_every_argument_used<sizeof...(Ts)>(text, names);
+}
+
+}  // namespace pexora::detail
+
+namespace pexora {
+
+// A plain string literal checked, while compiling, as the format string of arguments `Ts...`.
+template <class... Ts>
+class CheckedFormat {
+public:
+    template <std::size_t N>
+    consteval CheckedFormat(const char (&text)[N]) : text_{text, N - 1} {  // NOLINT: implicit by design
+        detail::check_plain_literal<Ts...>(text_);
+    }
+
+    // Any other text: not known while compiling, so it cannot be checked then.
+    template <class S>
+        requires(std::is_convertible_v<const S&, std::string_view> && !std::is_array_v<S>)
+    CheckedFormat(const S&) {  // NOLINT: implicit by design
+        static_assert(sizeof(S) == 0,
+                      "format string: only a string literal is checked while compiling; wrap a string "
+                      "known at run time as pexora::runtime(text), or write a literal with _fmt");
+    }
+
+    [[nodiscard]] constexpr std::string_view text() const noexcept { return text_; }
+
+private:
+    std::string_view text_;
+};
+
+// The parameter type of the entry points' plain-literal overloads; the argument types are
+// deduced from the values only.
+template <class... Ts>
+using FormatText = CheckedFormat<std::type_identity_t<Ts>...>;
+
+// Binds `values` to a checked plain literal.
+template <class... Ts>
+[[nodiscard]] constexpr RuntimeMessage<sizeof...(Ts)> format_args(FormatText<Ts...> format,
+                                                                  const Ts&... values) noexcept {
+    return RuntimeMessage<sizeof...(Ts)>{format.text(), true, values...};
+}
+
+}  // namespace pexora

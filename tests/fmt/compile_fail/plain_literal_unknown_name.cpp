@@ -1,0 +1,11 @@
+// expect: no_argument_has_this_name
+#include <string>
+
+#include "pexora/fmt/fmt.hpp"
+
+using namespace pexora::literals;
+
+pexora::Result failing(pexora::TextSink& sink) {
+    const int a = 1;
+    return write(sink, pexora::format_args("{count}", pexora::arg<"number">(a)));
+}

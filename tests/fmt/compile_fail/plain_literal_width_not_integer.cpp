@@ -1,0 +1,12 @@
+// expect: width_or_precision_from_an_argument_that_is_not_an_integer.*double
+#include <string>
+
+#include "pexora/fmt/fmt.hpp"
+
+using namespace pexora::literals;
+
+pexora::Result failing(pexora::TextSink& sink) {
+    const int a = 1;
+    const double w = 2.0;
+    return write(sink, pexora::format_args("{:{}}", a, w));
+}

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "pexora/fmt/fmt.hpp"
+#include "tests/support/recording_sink.hpp"
+
+namespace pexora {
+namespace {
+
+using namespace pexora::literals;
+using detail::FormatStringError;
+using testing::RecordingSink;
+using testing::render;
+
+struct FaultCase {
+    int line;
+    std::string_view text;
+    FormatFaultKind kind;
+    std::size_t offset;
+    FormatStringError syntax = FormatStringError::none;
+    Option option = Option::padding;
+};
+
+// Every kind of fault against one argument list of mixed types: 0 an int, 1 a double, 2 a text,
+// 3 a bool, 4 an unsigned width, 5 a negative int.
+TEST(RuntimeFormat, FaultsSayWhatAndWhere) {
+    using K = FormatFaultKind;
+    using E = FormatStringError;
+    const FaultCase cases[] = {
+        {__LINE__, "ab{", K::malformed, 2, E::unmatched_open_brace},
+        {__LINE__, "ab}c", K::malformed, 2, E::unmatched_close_brace},
+        {__LINE__, "{0} {1x}", K::malformed, 4, E::invalid_position},
+        {__LINE__, "{} {:q}", K::malformed, 3, E::unknown_type},
+        {__LINE__, "{:*8}", K::malformed, 0, E::fill_without_alignment},
+        {__LINE__, "{:{<8}", K::malformed, 0, E::fill_is_brace},
+        {__LINE__, "{:65536}", K::malformed, 0, E::count_too_large},
+        {__LINE__, "{:.}", K::malformed, 0, E::missing_precision},
+        {__LINE__, "{:{1x}}", K::malformed, 0, E::invalid_dynamic_count},
+        {__LINE__, "{:{x}}", K::malformed, 0, E::unknown_name},
+        {__LINE__, "{nobody}", K::malformed, 0, E::unknown_name},
+        {__LINE__, "x{9}", K::missing_argument, 1},
+        {__LINE__, "{0:{9}}", K::missing_argument, 0},
+        {__LINE__, "{2:x}", K::form_not_offered, 0},
+        {__LINE__, "{1:p}", K::form_not_offered, 0},
+        {__LINE__, "{0:.2}", K::option_ignored, 0, E::none, Option::precision},
+        {__LINE__, "{2:+}", K::option_ignored, 0, E::none, Option::sign_plus},
+        {__LINE__, "{2:x?}", K::option_ignored, 0, E::none, Option::debug_hex},
+        {__LINE__, "{0} {0:#}", K::option_ignored, 4, E::none, Option::alternate},
+        {__LINE__, "{0:{1}}", K::count_not_integer, 0},
+        {__LINE__, "{1:.{3}}", K::count_not_integer, 0},
+        {__LINE__, "{1:{5}}", K::count_out_of_range, 0},
+        // The first fault in reading order wins, also over a later syntax error.
+        {__LINE__, "{9} {", K::missing_argument, 0},
+        {__LINE__, "{0} {:q} {9}", K::malformed, 4, E::unknown_type},
+    };
+    const int number = 7;
+    const double real = 2.5;
+    const std::string_view text = "text";
+    const bool flag = true;
+    const unsigned width = 6;
+    const int negative = -1;
+    for (const FaultCase& c : cases) {
+        const auto message = format_args(runtime(c.text), number, real, text, flag, width, negative);
+        const auto fault = message.fault();
+        ASSERT_TRUE(fault.has_value()) << c.line;
+        EXPECT_EQ(fault->kind, c.kind) << c.line;
+        EXPECT_EQ(fault->offset, c.offset) << c.line;
+        EXPECT_EQ(fault->syntax, c.syntax) << c.line;
+        if (c.kind == K::option_ignored) {
+            EXPECT_EQ(fault->option, c.option) << c.line;
+        }
+        EXPECT_FALSE(fault->what().empty()) << c.line;
+        // Nothing of a faulty message is written, not even the literal text before the fault.
+        RecordingSink sink;
+        EXPECT_TRUE(write(sink, message).is_error()) << c.line;
+        EXPECT_TRUE(sink.calls.empty()) << c.line;
+    }
+}
+
+TEST(RuntimeFormat, EntryPointsReturnTheFault) {
+    const FormattedText good = format(runtime("{} and {:>{}}"), 1, "b", 3);
+    EXPECT_TRUE(good);
+    EXPECT_EQ(good.text, "1 and   b");
+
+    const FormattedText bad = format(runtime("{} and {:x}"), 1, "b");
+    ASSERT_FALSE(bad);
+    EXPECT_EQ(bad.text, "");
+    EXPECT_EQ(bad.fault->kind, FormatFaultKind::form_not_offered);
+    EXPECT_EQ(bad.fault->offset, 7u);
+    EXPECT_EQ(bad.fault->what(), "the argument's type does not offer the form asked for");
+
+    std::array<char, 4> buffer{'#', '#', '#', '#'};
+    const RuntimeFormatToResult into = format_to(buffer, runtime("ab{:.{}}"), 1.25, 70000);
+    ASSERT_TRUE(into.fault.has_value());
+    EXPECT_EQ(into.fault->kind, FormatFaultKind::count_out_of_range);
+    EXPECT_TRUE(into.result.is_error());
+    EXPECT_EQ(into.size, 0u);
+    EXPECT_EQ(std::string(buffer.data(), buffer.size()), "####");
+
+    const RuntimeFormatToResult cut = format_to(buffer, runtime("{}{}"), 123, 45);
+    EXPECT_FALSE(cut.fault.has_value());
+    EXPECT_TRUE(cut.truncated);
+    EXPECT_EQ(cut.needed, 5u);
+    EXPECT_EQ(formatted_size(runtime("{:5}|"), 1), 6u);
+    EXPECT_EQ(formatted_size(runtime("{:5}|{"), 1), 0u);
+}
+
+// An argument that no placeholder uses is not a fault in a run-time string (a translation may
+// leave one out); positions and names still resolve as they would in a compiled string.
+TEST(RuntimeFormat, UnusedArgumentsAndNames) {
+    EXPECT_EQ(render(format_args(runtime("{1}"), 1, 2, 3)), "2");
+    EXPECT_EQ(render(format_args(runtime("{name} is {age:>4} ({0})"), "name"_a = "Ada", "age"_a = 36)),
+              "Ada is   36 (Ada)");
+    EXPECT_EQ(render(format_args(runtime("{w:>{width}}|"), arg<"w">(1.5), arg<"width">(6))), "   1.5|");
+    EXPECT_EQ(render(format_args(runtime("{} {n:?} {}"), 'a', "n"_a = "x", 'b')), "a \"x\" b");
+}
+
+// Plain literals: checked while compiling, the same text as the `_fmt` string.
+TEST(PlainLiteral, RendersAsTheCompiledString) {
+    const std::string owned = "owned";
+    EXPECT_EQ(format("{} items", 3), format("{} items"_fmt, 3));
+    EXPECT_EQ(format("{:>8.2} {1:?} {{}}", 3.14159, owned), format("{:>8.2} {1:?} {{}}"_fmt, 3.14159, owned));
+    EXPECT_EQ(format("{:{}.{}}|{:x}", 2.5, 7, 2, 255), "   2.50|ff");
+    EXPECT_EQ(format("{name}={value:+}", "value"_a = 4, "name"_a = "k"), "k=+4");
+    EXPECT_EQ(format("no placeholders"), "no placeholders");
+    EXPECT_EQ(formatted_size("{}|{}", 10, 200), 6u);
+    std::array<char, 16> buffer{};
+    const FormatToResult into = format_to(buffer, "{}-{}", 1, 2);
+    EXPECT_EQ(std::string(buffer.data(), into.size), "1-2");
+}
+
+// A width from an argument out of range fails a plain literal's rendering, as it does a `_fmt`
+// string's.
+TEST(PlainLiteral, CountOutOfRangeFails) {
+    EXPECT_EQ(render(format_args("{:{}}", 1, -5)), "<FormatError>");
+    EXPECT_EQ(render(format_args("{:{}}"_fmt, 1, -5)), "<FormatError>");
+}
+
+}  // namespace
+}  // namespace pexora
