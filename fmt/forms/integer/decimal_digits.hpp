@@ -17,6 +17,7 @@
 #include <limits>
 #include <type_traits>
 
+#include "pexora/fmt/forms/integer/int128.hpp"
 #include "pexora/fmt/forms/integer/powers_of_ten.hpp"
 
 namespace pexora::detail {
@@ -151,6 +152,35 @@ constexpr std::size_t put_decimal(char* out, U value) noexcept {
     const char* const begin = format_decimal(value, digits + width);
     std::copy_n(begin, width, out);
     return static_cast<std::size_t>(digits + width - begin);
+}
+
+// 10^19, the largest power of ten below 2^64. A 128-bit value below 2^128 < 4 * 10^38 is at
+// most one digit and two blocks of 19 digits.
+inline constexpr std::uint64_t ten_to_19 = powers_of_ten[19];
+inline constexpr std::size_t max_decimal_digits_128 = 39;
+
+// Writes the last 19 digits of `value` so that they end just before `end`, as twenty digits
+// whose first, a '0' since the block is below 10^19, lies where the next part's last digit
+// goes; yields the rest of the value.
+constexpr Uint128 put_nineteen_digits(Uint128 value, char* end) noexcept {
+    put_twenty_digits(end - 20, std::uint64_t(value % ten_to_19));
+    return value / ten_to_19;
+}
+
+// `format_decimal` of a 128-bit value: blocks of 19 digits from the right while the rest does
+// not fit 64 bits, then the rest. The buffer must hold `max_decimal_digits_128` bytes before
+// `end`: the 64-bit rest after one block writes at most 20 bytes before the block, and after
+// two blocks the rest is one digit.
+constexpr char* format_decimal(Uint128 value, char* end) noexcept {
+    if (value <= max_uint64_as_128) return format_decimal(std::uint64_t(value), end);
+    value = put_nineteen_digits(value, end);
+    end -= 19;
+    if (value <= max_uint64_as_128) return format_decimal(std::uint64_t(value), end);
+    value = put_nineteen_digits(value, end);
+    end -= 19;
+    // Below 2^128 / 10^38 < 4: one digit over the last block's leading '0'.
+    end[-1] = char('0' + unsigned(value));
+    return end - 1;
 }
 
 }  // namespace pexora::detail

@@ -69,8 +69,10 @@ concept CharacterType = std::same_as<T, char> || std::same_as<T, wchar_t> || std
                         std::same_as<T, char16_t> || std::same_as<T, char32_t>;
 
 // The integer types with number forms: every integral type but `bool` and the character types.
+// The 128-bit types, integral where the compiler's extensions are on, have forms of their own
+// (int128_form.hpp).
 template <class T>
-concept FormattedInteger = std::integral<T> && !std::same_as<T, bool> && !CharacterType<T>;
+concept FormattedInteger = std::integral<T> && sizeof(T) <= 8 && !std::same_as<T, bool> && !CharacterType<T>;
 
 // The magnitude as an unsigned number of the same width, so the most negative value needs
 // no special case.
@@ -120,6 +122,11 @@ Result write_integer_radix(Formatter& f, bool non_negative, std::uint64_t magnit
 // Writes the hexadecimal digits of `magnitude` (upper or lower case) after the "-" of a
 // negative value, with the "0x" prefix under `#`: the debug form under `x?` / `X?`.
 Result write_integer_hex(Formatter& f, bool non_negative, std::uint64_t magnitude, bool upper);
+
+// The same for 128-bit magnitudes (int128_form.hpp).
+Result write_integer_radix_128(Formatter& f, bool non_negative, Uint128 magnitude, Radix radix,
+                               std::string_view prefix);
+Result write_integer_hex_128(Formatter& f, bool non_negative, Uint128 magnitude, bool upper);
 
 // The prefix `#` puts before the digits of each base.
 inline constexpr std::string_view lower_hex_prefix = "0x";

@@ -22,13 +22,18 @@ inline constexpr Radix binary_radix{1, "01"};
 // The most digits of a 64-bit magnitude in any of these bases: 64 binary digits.
 inline constexpr std::size_t max_radix_digits = 64;
 
-// Writes the digits of `value` in `radix` so that they end just before `end`, most significant
-// first and without leading zeros (0 gives "0"), and yields where they begin. The caller's
-// buffer must hold `max_radix_digits` bytes before `end`.
-constexpr char* format_radix(std::uint64_t value, Radix radix, char* end) noexcept {
-    const std::uint64_t digit_mask = (std::uint64_t{1} << radix.bits_per_digit) - 1;
+// The most digits of a 128-bit magnitude: 128 binary digits.
+inline constexpr std::size_t max_radix_digits_128 = 128;
+
+// Writes the digits of `value` (an unsigned integer of up to 128 bits) in `radix` so that they
+// end just before `end`, most significant first and without leading zeros (0 gives "0"), and
+// yields where they begin. The caller's buffer must hold `max_radix_digits` bytes before `end`
+// for a 64-bit value, `max_radix_digits_128` for a 128-bit one.
+template <class U>
+constexpr char* format_radix(U value, Radix radix, char* end) noexcept {
+    const U digit_mask = (U{1} << radix.bits_per_digit) - 1;
     do {
-        *--end = radix.alphabet[value & digit_mask];
+        *--end = radix.alphabet[static_cast<std::size_t>(value & digit_mask)];
         value >>= radix.bits_per_digit;
     } while (value != 0);
     return end;
