@@ -92,5 +92,23 @@ TEST(DecimalExponent, FloorLog10Pow2OverItsWholeRange) {
     }
 }
 
+TEST(DecimalExponent, WideFloorLog10Pow2OverItsWholeRange) {
+    const long double log10_2 = 0.301029995663981195213738894724493027L;
+    for (int n = -log10_pow2_wide_range; n <= log10_pow2_wide_range; ++n) {
+        const long double exact = n * log10_2;
+        ASSERT_EQ(floor_log10_pow2_wide(n), int(std::floor(exact))) << "n = " << n;
+    }
+}
+
+// The extended size's powers of five reach 5^4096 whole: 5^4096 = 5^2048 * 5^2048.
+TEST(BigInteger, ExtendedPowersOfFiveAreExact) {
+    const auto& powers = large_powers_of_five_of<ExtendedBigInteger::capacity>;
+    ASSERT_EQ(powers.size(), 9u);
+    EXPECT_EQ(powers[8].bit_length(), 9511u);  // floor(4096 * log2(5)) + 1
+    ExtendedBigInteger square = powers[7];
+    square.multiply_by(powers[7]);
+    EXPECT_EQ(compare(square, powers[8]), 0);
+}
+
 }  // namespace
 }  // namespace pexora::detail

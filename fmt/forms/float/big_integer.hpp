@@ -1,6 +1,7 @@
 #pragma once
 
-// A non-negative integer of fixed capacity on the stack, for the exact digit method.
+// A non-negative integer of fixed capacity on the stack, for the exact digit method, in two
+// sizes: `BigInteger` for binary64 and binary32, `ExtendedBigInteger` for x87 extended precision.
 //
 // Capacity: the exact method's largest numbers arise at the ends of the binary64 range.
 //   - Smallest subnormal, 2^-1074: the scale is 2^1075 and the remainder stays below it; one
@@ -9,6 +10,14 @@
 //   - Sums compared against the scale (remainder + margin, twice the remainder) stay below
 //     twice these bounds: at most 1080 bits, 34 words of 32 bits.
 // 40 words (1280 bits) leave room for the partial products of the power-of-ten multiplication.
+//
+// The same bounds for the 80-bit extended format (64-bit significand, exponents down to 2^-16445
+// for the least subnormal value, values below 2^16384):
+//   - least subnormal: its decoded value is 2 * 2^-16446, so the scale is 2^16446, times 10
+//     below 2^16450;
+//   - largest finite value: the scale is 10^4933 < 2^16388, times 10 below 2^16392;
+//   - the sums compared against the scale stay below twice that: at most 16451 bits.
+// 520 words (16640 bits) hold them with the same 64 bits of room.
 
 #include <algorithm>
 #include <array>
@@ -20,14 +29,13 @@
 
 namespace pexora::detail {
 
-class BigInteger {
+template <std::size_t Words>
+class BasicBigInteger {
 public:
-    static constexpr std::size_t capacity = 40;
-    static constexpr std::size_t largest_needed_bits = 1080;
-    static_assert(largest_needed_bits + 64 <= capacity * 32, "room for the exact method's numbers");
+    static constexpr std::size_t capacity = Words;
 
-    constexpr BigInteger() noexcept = default;
-    constexpr explicit BigInteger(std::uint64_t value) noexcept {
+    constexpr BasicBigInteger() noexcept = default;
+    constexpr explicit BasicBigInteger(std::uint64_t value) noexcept {
         words_[0] = std::uint32_t(value);
         words_[1] = std::uint32_t(value >> 32);
         size_ = 2;
@@ -65,8 +73,8 @@ public:
     }
 
     // Needs size() + factor.size() <= capacity.
-    constexpr void multiply_by(const BigInteger& factor) noexcept {
-        BigInteger product;
+    constexpr void multiply_by(const BasicBigInteger& factor) noexcept {
+        BasicBigInteger product;
         for (std::size_t i = 0; i < size_; ++i) {
             std::uint64_t carry = 0;
             for (std::size_t j = 0; j < factor.size_; ++j) {
@@ -97,7 +105,7 @@ public:
         trim();
     }
 
-    constexpr void add(const BigInteger& other) noexcept {
+    constexpr void add(const BasicBigInteger& other) noexcept {
         const std::size_t n = std::max(size_, other.size_);
         std::uint64_t carry = 0;
         for (std::size_t i = 0; i < n; ++i) {
@@ -110,7 +118,7 @@ public:
     }
 
     // Subtracts factor * other; needs factor * other <= *this.
-    constexpr void subtract_multiple(const BigInteger& other, std::uint32_t factor) noexcept {
+    constexpr void subtract_multiple(const BasicBigInteger& other, std::uint32_t factor) noexcept {
         std::uint64_t carry = 0;   // of the product factor * other
         std::uint64_t borrow = 0;  // 0 or 1
         for (std::size_t i = 0; i < size_; ++i) {
@@ -127,7 +135,7 @@ public:
     // and yields the quotient. A divisor of more than 32 bits is cut to its top 32 (at least
     // 2^31); the estimate then undershoots the quotient by at most one, as its relative error
     // is below 2^-30 and the quotient below 10.
-    constexpr std::uint32_t divide_modulo(const BigInteger& divisor) noexcept {
+    constexpr std::uint32_t divide_modulo(const BasicBigInteger& divisor) noexcept {
         const std::size_t length = divisor.bit_length();
         const std::size_t shift = length > 32 ? length - 32 : 0;
         const std::uint64_t top = divisor.bits_from(shift);
@@ -141,7 +149,7 @@ public:
     }
 
     // The sign of a - b: -1, 0 or 1.
-    friend constexpr int compare(const BigInteger& a, const BigInteger& b) noexcept {
+    friend constexpr int compare(const BasicBigInteger& a, const BasicBigInteger& b) noexcept {
         if (a.size_ != b.size_) return a.size_ < b.size_ ? -1 : 1;
         for (std::size_t i = a.size_; i-- > 0;) {
             if (a.words_[i] != b.words_[i]) return a.words_[i] < b.words_[i] ? -1 : 1;
@@ -152,7 +160,8 @@ public:
     // The sign of (a + b) - c, without forming the sum. Walking down from the top word, d is
     // c - a - b over the words seen so far; the words below can move it by less than 2 units of
     // the current word in either direction, so d >= 2 or d <= -1 settles the answer.
-    friend constexpr int compare_sum(const BigInteger& a, const BigInteger& b, const BigInteger& c) noexcept {
+    friend constexpr int compare_sum(const BasicBigInteger& a, const BasicBigInteger& b,
+                                     const BasicBigInteger& c) noexcept {
         const std::size_t top = std::max({a.size_, b.size_, c.size_});
         std::int64_t d = 0;
         for (std::size_t i = top; i-- > 0;) {
@@ -174,9 +183,20 @@ private:
     std::size_t size_ = 0;
 };
 
-// 5^n for n a power of two from 16 to 256, built by exact multiplication while compiling.
-[[nodiscard]] constexpr BigInteger power_of_five(unsigned n) noexcept {
-    BigInteger p{1};
+using BigInteger = BasicBigInteger<40>;
+inline constexpr std::size_t binary64_largest_needed_bits = 1080;
+static_assert(binary64_largest_needed_bits + 64 <= BigInteger::capacity * 32,
+              "room for the exact method's numbers");
+
+using ExtendedBigInteger = BasicBigInteger<520>;
+inline constexpr std::size_t extended_largest_needed_bits = 16451;
+static_assert(extended_largest_needed_bits + 64 <= ExtendedBigInteger::capacity * 32,
+              "room for the exact method's numbers in extended precision");
+
+// 5^n, built by exact multiplication while compiling.
+template <std::size_t Words>
+[[nodiscard]] constexpr BasicBigInteger<Words> power_of_five(unsigned n) noexcept {
+    BasicBigInteger<Words> p{1};
     for (; n >= 13; n -= 13)
         p.multiply_by_word(1220703125u);  // 5^13 is the largest in 32 bits
     for (; n > 0; --n)
@@ -184,16 +204,35 @@ private:
     return p;
 }
 
-inline constexpr std::array<BigInteger, 5> large_powers_of_five = {
-    power_of_five(16), power_of_five(32), power_of_five(64), power_of_five(128), power_of_five(256)};
+// 5^16, 5^32, ... 5^(2^(3 + count)): the powers that multiply_by_power_of_ten combines.
+template <std::size_t Words, std::size_t Count>
+[[nodiscard]] constexpr std::array<BasicBigInteger<Words>, Count> powers_of_five_table() noexcept {
+    std::array<BasicBigInteger<Words>, Count> table{};
+    for (std::size_t i = 0; i < Count; ++i)
+        table[i] = power_of_five<Words>(16u << i);
+    return table;
+}
 
-// Multiplies by 10^n = 10^(n mod 16) * 5^(n - n mod 16) * 2^(n - n mod 16); needs n < 512.
-constexpr void multiply_by_power_of_ten(BigInteger& value, unsigned n) noexcept {
+// Up to 5^256 for binary64 (decimal exponents below 512); up to 5^4096 for extended precision,
+// whose decimal exponents stay below 4952 < 8192.
+template <std::size_t Words>
+inline constexpr std::size_t large_power_count = Words == BigInteger::capacity ? 5 : 9;
+
+template <std::size_t Words>
+inline constexpr auto large_powers_of_five_of = powers_of_five_table<Words, large_power_count<Words>>();
+
+inline constexpr const auto& large_powers_of_five = large_powers_of_five_of<BigInteger::capacity>;
+
+// Multiplies by 10^n = 10^(n mod 16) * 5^(n - n mod 16) * 2^(n - n mod 16); needs
+// n < 2^(4 + large_power_count): 512 for BigInteger, 8192 for ExtendedBigInteger.
+template <std::size_t Words>
+constexpr void multiply_by_power_of_ten(BasicBigInteger<Words>& value, unsigned n) noexcept {
     const unsigned low = n % 16;
     value.multiply_by_word(power_of_ten_word(std::min<std::size_t>(low, max_word_power_of_ten)));
     if (low > max_word_power_of_ten) value.multiply_by_word(power_of_ten_word(low - max_word_power_of_ten));
-    for (unsigned i = 0; i < large_powers_of_five.size(); ++i) {
-        if ((n >> (4 + i)) & 1) value.multiply_by(large_powers_of_five[i]);
+    const auto& powers = large_powers_of_five_of<Words>;
+    for (unsigned i = 0; i < powers.size(); ++i) {
+        if ((n >> (4 + i)) & 1) value.multiply_by(powers[i]);
     }
     value.shift_left(n - low);
 }

@@ -42,4 +42,20 @@ inline constexpr int log10_pow2_range = 1100;
 static_assert(log10_pow2_range * 315653 < (1 << 30), "the product fits in an int");
 static_assert(floor_log10_pow2(1) == 0 && floor_log10_pow2(10) == 3 && floor_log10_pow2(-1) == -1);
 
+// The range the exact shortest method meets in the 80-bit extended format, whose binary
+// exponents and scaled forms stay within +-16500.
+inline constexpr int log10_pow2_wide_range = 17000;
+
+// floor(n * log10(2)) for |n| <= log10_pow2_wide_range, in 64 bits: 1292913986 / 2^32 lies within
+// 2e-11 below log10(2), so the product is off by less than 3.4e-7, again less than the distance
+// of n * log10(2) from the nearest integer above it anywhere in the range (a test checks every n).
+[[nodiscard]] constexpr int floor_log10_pow2_wide(int n) noexcept {
+    return int((std::int64_t{n} * 1292913986) >> 32);
+}
+
+static_assert(std::int64_t{log10_pow2_wide_range} * 1292913986 < (std::int64_t{1} << 62), "the product fits");
+static_assert(floor_log10_pow2_wide(1) == 0 && floor_log10_pow2_wide(10) == 3 &&
+              floor_log10_pow2_wide(-1) == -1 && floor_log10_pow2_wide(16384) == 4932 &&
+              floor_log10_pow2_wide(-16445) == -4951);
+
 }  // namespace pexora::detail

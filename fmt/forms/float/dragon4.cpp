@@ -15,15 +15,26 @@
 namespace pexora::detail {
 namespace {
 
+// A decoded value with its significand as a big integer: the method's input for every format.
+template <class Big>
+struct Interval {
+    Big mant;
+    std::uint64_t minus;
+    std::uint64_t plus;
+    int exp;
+    bool inclusive;
+};
+
+template <class Big>
 struct ScaledValue {
-    BigInteger remainder;  // r
-    BigInteger scale;      // s
-    BigInteger minus;      // m_minus
-    BigInteger plus;       // m_plus, unused when the margins are equal (all but powers of two)
+    Big remainder;  // r
+    Big scale;      // s
+    Big minus;      // m_minus
+    Big plus;       // m_plus, unused when the margins are equal (all but powers of two)
     bool symmetric;
     int exponent;  // k
 
-    [[nodiscard]] const BigInteger& upper_margin() const noexcept { return symmetric ? minus : plus; }
+    [[nodiscard]] const Big& upper_margin() const noexcept { return symmetric ? minus : plus; }
 
     // The numbers that each step, and the scaling, multiply alike.
     template <class Operation>
@@ -46,41 +57,47 @@ static_assert(11920928955078125ull < (1ull << 54) && 59604644775390625ull > (1ul
 static_assert(48828125ull > (1ull << 25) && 48828125ull < (1ull << 26) && (48828125ull - 1) / 2 % 2 == 0 &&
                   244140625ull > (1ull << 26) && 9765625ull < (1ull << 25),
               "5^11 is the only power of five in binary32's range of 2S + 1, and its S is even");
+// For the 80-bit extended format 2^64 < 2S + 1 < 2^65, and no power of five lies there.
+static_assert(7450580596923828125ull < (static_cast<unsigned __int128>(1) << 64) &&
+                  static_cast<unsigned __int128>(7450580596923828125ull) * 5 >
+                      (static_cast<unsigned __int128>(1) << 65),
+              "5^27 and 5^28 lie either side of the extended format's range of 2S + 1");
 
-int estimate_exponent(const DecodedFloat& value) noexcept {
-    const int bits = static_cast<int>(std::bit_width(value.mant + value.plus)) + value.exp;
-    return floor_log10_pow2(bits - 1) + 1;
+template <class Big>
+int estimate_exponent(const Interval<Big>& value) noexcept {
+    Big upper = value.mant;
+    upper.add(Big{value.plus});
+    const int bits = static_cast<int>(upper.bit_length()) + value.exp;
+    return floor_log10_pow2_wide(bits - 1) + 1;
 }
 
-ScaledValue scale_value(const DecodedFloat& value, int k) noexcept {
+template <class Big>
+ScaledValue<Big> scale_value(const Interval<Big>& value, int k) noexcept {
     const bool symmetric = value.plus == value.minus;
-    ScaledValue sv{BigInteger{value.mant},
-                   BigInteger{1},
-                   BigInteger{value.minus},
-                   BigInteger{symmetric ? 0 : value.plus},
-                   symmetric,
-                   k};
+    ScaledValue<Big> sv{value.mant, Big{1}, Big{value.minus}, Big{symmetric ? 0 : value.plus}, symmetric, k};
     if (value.exp >= 0) {
-        sv.for_each_scaled([&](BigInteger& n) { n.shift_left(std::size_t(value.exp)); });
+        sv.for_each_scaled([&](Big& n) { n.shift_left(std::size_t(value.exp)); });
     } else {
         sv.scale.shift_left(unsigned(-value.exp));
     }
     if (k >= 0) {
         multiply_by_power_of_ten(sv.scale, unsigned(k));
     } else {
-        sv.for_each_scaled([&](BigInteger& n) { multiply_by_power_of_ten(n, unsigned(-k)); });
+        sv.for_each_scaled([&](Big& n) { multiply_by_power_of_ten(n, unsigned(-k)); });
     }
     return sv;
 }
 
 // Whether the upper end reaches the scale: then 10^k itself is not above the interval.
-bool reaches_scale(const ScaledValue& sv, bool inclusive) noexcept {
+template <class Big>
+bool reaches_scale(const ScaledValue<Big>& sv, bool inclusive) noexcept {
     const int c = compare_sum(sv.remainder, sv.upper_margin(), sv.scale);
     return inclusive ? c >= 0 : c > 0;
 }
 
-ScaledValue scaled_value(const DecodedFloat& value) noexcept {
-    ScaledValue sv = scale_value(value, estimate_exponent(value));
+template <class Big>
+ScaledValue<Big> scaled_value(const Interval<Big>& value) noexcept {
+    ScaledValue<Big> sv = scale_value(value, estimate_exponent(value));
     if (reaches_scale(sv, value.inclusive)) {
         sv.scale.multiply_by_word(10);
         ++sv.exponent;
@@ -95,14 +112,13 @@ ScaledValue scaled_value(const DecodedFloat& value) noexcept {
 // the choice of k. So no raised digit is a 9, and no run of nines ever rounds up.
 void raise_last_digit(DigitString& out) noexcept { ++out.digits[out.length - 1]; }
 
-}  // namespace
-
-DigitString dragon4_shortest(const DecodedFloat& value) noexcept {
-    ScaledValue sv = scaled_value(value);
+template <class Big>
+DigitString shortest(const Interval<Big>& value) noexcept {
+    ScaledValue<Big> sv = scaled_value(value);
     DigitString out;
     out.exponent = std::int16_t(sv.exponent);
     for (;;) {
-        sv.for_each_scaled([](BigInteger& n) { n.multiply_by_word(10); });
+        sv.for_each_scaled([](Big& n) { n.multiply_by_word(10); });
         out.digits[out.length++] = char('0' + sv.remainder.divide_modulo(sv.scale));
         // The digits so far lie in the interval, or do once the last one is increased.
         const int low = compare(sv.remainder, sv.minus);
@@ -115,6 +131,20 @@ DigitString dragon4_shortest(const DecodedFloat& value) noexcept {
         }
         return out;
     }
+}
+
+}  // namespace
+
+DigitString dragon4_shortest(const DecodedFloat& value) noexcept {
+    return shortest(
+        Interval<BigInteger>{BigInteger{value.mant}, value.minus, value.plus, value.exp, value.inclusive});
+}
+
+DigitString dragon4_shortest(const DecodedExtended& value) noexcept {
+    Interval<ExtendedBigInteger> interval{ExtendedBigInteger{value.significand}, value.minus, value.plus,
+                                          value.exp, value.inclusive};
+    interval.mant.shift_left(value.shift);
+    return shortest(interval);
 }
 
 }  // namespace pexora::detail

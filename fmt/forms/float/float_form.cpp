@@ -5,6 +5,7 @@
 #include "pexora/fmt/forms/float/binary32.hpp"
 #include "pexora/fmt/forms/float/binary64.hpp"
 #include "pexora/fmt/forms/float/digit_string.hpp"
+#include "pexora/fmt/forms/float/dragon4.hpp"
 #include "pexora/fmt/forms/float/formatted_number.hpp"
 #include "pexora/fmt/forms/float/general_notation.hpp"
 #include "pexora/fmt/forms/float/hex_float.hpp"
@@ -142,6 +143,26 @@ Result hex_float_notation(T value, Formatter& f, bool upper) {
                                    letters(upper));
 }
 
+Result display_extended(long double value, Formatter& f) {
+    const FloatClass c = detail::classify(value);
+    const std::string_view sign = sign_text(value, c);
+    if (!is_finite(c)) return write_non_finite(f, sign, c, MarkerCase::lower);
+    if (c == FloatClass::zero) return write_constant(f, sign, c, "0");
+    return write_decimal(f, sign, detail::dragon4_shortest(detail::decode_extended(value)), 0);
+}
+
+// As the binary32 debug form: the notation follows the shortest digits, since 1e-4 and 1e16
+// have no exact extended value either.
+Result debug_extended(long double value, Formatter& f) {
+    const FloatClass c = detail::classify(value);
+    const std::string_view sign = sign_text(value, c);
+    if (!is_finite(c)) return write_non_finite(f, sign, c, MarkerCase::lower);
+    if (c == FloatClass::zero) return write_constant(f, sign, c, "0.", 1);
+    const detail::DigitString digits = detail::dragon4_shortest(detail::decode_extended(value));
+    if (uses_scientific(digits)) return write_scientific(f, sign, digits);
+    return write_decimal(f, sign, digits, 1);
+}
+
 // The debug form without a precision: NaN, inf, 0.0, or the shortest digits with a fraction
 // digit at least, in the notation their exponent picks.
 template <class T>
@@ -177,6 +198,9 @@ Result UpperExponent<float>::fmt(const float& value, Formatter& f) {
 }
 
 namespace detail {
+
+Result extended_display(long double value, Formatter& f) { return display_extended(value, f); }
+Result extended_debug(long double value, Formatter& f) { return debug_extended(value, f); }
 
 Result fixed_form(double value, Formatter& f, bool upper) { return fixed_notation(value, f, upper); }
 Result fixed_form(float value, Formatter& f, bool upper) { return fixed_notation(value, f, upper); }

@@ -41,6 +41,7 @@
 #include "pexora/fmt/core/formatter.hpp"
 #include "pexora/fmt/core/forms.hpp"
 #include "pexora/fmt/core/honoured_options.hpp"
+#include "pexora/fmt/forms/float/binary80.hpp"
 
 namespace pexora {
 
@@ -147,6 +148,33 @@ template <detail::StandardFloat T>
 struct UpperHexFloat<T> {
     static constexpr OptionSet honoured_options = detail::float_presentation_options;
     static Result fmt(const T& value, Formatter& f) { return detail::hex_float_form(value, f, true); }
+};
+
+namespace detail {
+
+// `long double` in the 80-bit extended format: the display and debug forms by the rules above,
+// the shortest digits that read back as a `long double` (up to 21), found by the exact method.
+// No precision yet: `{:.2}` of a `long double` does not compile.
+inline constexpr OptionSet extended_options{Option::padding, Option::sign_plus, Option::zero_pad};
+
+template <class T>
+concept ExtendedFloat = std::same_as<T, long double> && long_double_is_extended;
+
+Result extended_display(long double value, Formatter& f);
+Result extended_debug(long double value, Formatter& f);
+
+}  // namespace detail
+
+template <detail::ExtendedFloat T>
+struct Display<T> {
+    static constexpr OptionSet honoured_options = detail::extended_options;
+    static Result fmt(const T& value, Formatter& f) { return detail::extended_display(value, f); }
+};
+
+template <detail::ExtendedFloat T>
+struct Debug<T> {
+    static constexpr OptionSet honoured_options = detail::extended_options;
+    static Result fmt(const T& value, Formatter& f) { return detail::extended_debug(value, f); }
 };
 
 // The value with its sign bit cleared and every other bit kept (a NaN stays a NaN).

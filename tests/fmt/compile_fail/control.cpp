@@ -87,9 +87,10 @@ pexora::Result std_grammar_control(pexora::TextSink& sink) {
     const bool flag = true;
     const char* const c_text = "c text";
     const float single = 2.5f;
+    const long double extended = 0.1L;
     return write(sink, pexora::format_args("{0:d} {0: 08d} {1: } {1: 012.3e} {2:s} {3:>8.2s} {4:s} {1:#.2f} "
-                                           "{1:+F} {1:<#10g} {1:G} {1:#.3a} {5:A} {5:#e} {5:f}\n"_fmt,
-                                           number, value, flag, c_text, "array", single));
+                                           "{1:+F} {1:<#10g} {1:G} {1:#.3a} {5:A} {5:#e} {5:f} {6} {6:+08?}\n"_fmt,
+                                           number, value, flag, c_text, "array", single, extended));
 }
 
 // Widths and precisions from integer arguments of several types, counted as used.
