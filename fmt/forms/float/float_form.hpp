@@ -5,9 +5,10 @@
 // Display and debug forms write the shortest digits that read back to the same value (read
 // back as a `float` for binary32). The display form never uses an exponent and writes no
 // fraction digit the value does not need (7, 0.15, 1 followed by 21 zeros); the debug form
-// writes at least one fraction digit (7.0) and switches to scientific notation at magnitudes
-// of 1e16 and above or below 1e-4 (1e16, 9e-5); for binary32 the bounds apply to the shortest
-// digits, so that {:?} of 1e-4f, which lies just below 1e-4, reads 0.0001 as its digits do.
+// writes at least one fraction digit (7.0) and switches to scientific notation when the
+// shortest digits stand for 1e16 and above or for less than 1e-4 (1e16, 9e-5). For binary64 that
+// is the same as comparing the value; {:?} of 1e-4f, which lies just below 1e-4, reads 0.0001 as
+// its digits do.
 // Negative values, negative zero and negative infinity carry a "-"; a NaN never does. NaN and the infinities read "NaN", "inf", "-inf".
 //
 // `e` and `E` (the forms `Exponent` and `UpperExponent`): the shortest digits in scientific
