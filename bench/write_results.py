@@ -291,6 +291,27 @@ def print_section(out, groups, targets):
                     f"met on {met} of {len(ratios)} lines; worst {worst[0]} {worst[1]:.2f}", met == len(ratios))
 
 
+def pretty_section(out, groups, targets):
+    keys = [k for k in groups if k[0] == "pretty" and PROJECT in groups[k]]
+    if not keys:
+        return
+    out.append("### Pretty debug layout of a deep nest\n")
+    out.append("One `{:#?}` rendering of a nest of one-field tuples into a memory buffer: median time, output "
+               "size, and time per output byte (flat when the cost is linear in the output).\n")
+    out.append("| depth | ns per rendering | output bytes | ns per byte |")
+    out.append("|---|---|---|---|")
+    per_byte = {}
+    for k in keys:
+        row = groups[k][PROJECT]
+        depth = k[1].removeprefix("depth_")
+        per_byte[depth] = 1.0 / gb_per_s(row)
+        out.append(f"| {depth} | {fmt_ns(ns_per_item(row))} | {row['output_bytes']:.0f} | {per_byte[depth]:.3f} |")
+    out.append("")
+    if "10" in per_byte and "1000" in per_byte:
+        targets.ratio("pretty debug: ns per output byte at depth 1000 / at depth 10", per_byte["1000"] / per_byte["10"],
+                      2.0)
+
+
 def process_section(out, process_path, targets):
     runs = [json.loads(line) for line in open(process_path) if line.strip().startswith("{")]
     if not runs:
@@ -379,6 +400,7 @@ def main():
     message_targets(groups, message_keys, targets)
     text_section(body, groups, targets)
     print_section(body, groups, targets)
+    pretty_section(body, groups, targets)
     process_section(body, process_path, targets)
     bulk_section(body, os.path.join(os.path.dirname(process_path), "bulk.jsonl"), targets)
     compile_cost_section(body, os.path.join(os.path.dirname(process_path), "compile_cost.json"), targets)

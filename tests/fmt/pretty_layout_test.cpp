@@ -27,6 +27,10 @@ struct Point {
 struct Single {
     int value;
 };
+// One level of a nest of any depth: `N(child)`, or the leaf 7.
+struct Nest {
+    const Nest* child;
+};
 
 }  // namespace
 
@@ -42,6 +46,13 @@ template <>
 struct Debug<Point> {
     static Result fmt(const Point& p, Formatter& f) {
         return debug_struct(f, "Point", {field("x", p.x), field("y", p.y)});
+    }
+};
+template <>
+struct Debug<Nest> {
+    static Result fmt(const Nest& n, Formatter& f) {
+        if (n.child == nullptr) return f.write_str("7");
+        return debug_tuple(f, "N", *n.child);
     }
 };
 template <>
@@ -81,6 +92,16 @@ TEST(IndentingSink, NestedAdaptersIndentTwice) {
     EXPECT_EQ(sink.text(), "        x\n        y");
 }
 
+TEST(IndentingSink, AnInnerAdapterMadeMidLineIndentsItsOwnLevel) {
+    RecordingSink sink;
+    IndentingSink outer{sink};
+    ASSERT_TRUE(outer.write_str("a"));
+    IndentingSink inner{static_cast<TextSink&>(outer)};
+    EXPECT_EQ(inner.depth(), 2u);
+    ASSERT_TRUE(inner.write_str("x\ny"));
+    EXPECT_EQ(sink.calls, (Calls{"    ", "a", "    ", "x\n", "    ", "    ", "y"}));
+}
+
 TEST(IndentingSink, ForwardsFailureAndWritesNoMore) {
     RecordingSink sink{2};
     IndentingSink indented{sink};
@@ -105,6 +126,36 @@ TEST(PrettyLayout, NestingIndentsFourMorePerLevel) {
     Formatter f{sink, pretty};
     ASSERT_TRUE(Debug<Deep>::fmt(deep, f));
     EXPECT_EQ(sink.text(), "Deep(\n    Structure(\n        7,\n    ),\n)");
+}
+
+// The calls of a nest `depth` levels deep, as the layout's rules give them: each line written at
+// level k starts with k separate indentation calls.
+Calls nest_calls(std::size_t depth) {
+    Calls calls;
+    const auto line_start = [&calls](std::size_t level, std::string first) {
+        calls.insert(calls.end(), level, "    ");
+        calls.push_back(std::move(first));
+    };
+    for (std::size_t level = 0; level < depth; ++level) {
+        line_start(level, "N");
+        calls.push_back("(\n");
+    }
+    line_start(depth, "7");
+    for (std::size_t level = depth; level-- > 0;) {
+        calls.push_back(",\n");
+        line_start(level, ")");
+    }
+    return calls;
+}
+
+TEST(PrettyLayout, DeepNestsMakeTheCallsOfTheRules) {
+    for (const std::size_t depth :
+         {std::size_t{1}, std::size_t{2}, std::size_t{5}, std::size_t{64}, std::size_t{300}}) {
+        std::vector<Nest> levels(depth + 1, Nest{nullptr});
+        for (std::size_t i = 0; i < depth; ++i)
+            levels[i].child = &levels[i + 1];
+        EXPECT_EQ(debug_calls(levels[0], pretty), nest_calls(depth)) << depth;
+    }
 }
 
 TEST(PrettyLayout, EmptyNameOneFieldEndsInTheFieldComma) {
