@@ -26,6 +26,8 @@
 #include "pexora/fmt/forms/boolean/bool_form.hpp"
 #include "pexora/fmt/forms/character/character_form.hpp"
 #include "pexora/fmt/forms/container/container_forms.hpp"
+#include "pexora/fmt/forms/container/join.hpp"
+#include "pexora/fmt/forms/container/range_display_forms.hpp"
 #include "pexora/fmt/forms/container/tuple_forms.hpp"
 #include "pexora/fmt/forms/enumeration/enum_form.hpp"
 #include "pexora/fmt/forms/float/float_form.hpp"

@@ -64,9 +64,10 @@ enum class Form : std::uint8_t {
     upper_general,
     hex_float,
     upper_hex_float,
+    unbracketed,
 };
 
-inline constexpr std::size_t form_count = std::size_t(Form::upper_hex_float) + 1;
+inline constexpr std::size_t form_count = std::size_t(Form::unbracketed) + 1;
 
 // The type letter of each presentation form (the display and debug forms have none).
 struct TypeLetter {
@@ -75,11 +76,24 @@ struct TypeLetter {
 };
 
 inline constexpr TypeLetter type_letters[] = {
-    {'x', Form::lower_hex},       {'X', Form::upper_hex}, {'o', Form::octal},         {'b', Form::binary},
-    {'B', Form::upper_binary},    {'c', Form::character}, {'p', Form::pointer},       {'e', Form::exponent},
-    {'E', Form::upper_exponent},  {'d', Form::decimal},   {'s', Form::text},          {'f', Form::fixed},
-    {'F', Form::upper_fixed},     {'g', Form::general},   {'G', Form::upper_general}, {'a', Form::hex_float},
+    {'x', Form::lower_hex},
+    {'X', Form::upper_hex},
+    {'o', Form::octal},
+    {'b', Form::binary},
+    {'B', Form::upper_binary},
+    {'c', Form::character},
+    {'p', Form::pointer},
+    {'e', Form::exponent},
+    {'E', Form::upper_exponent},
+    {'d', Form::decimal},
+    {'s', Form::text},
+    {'f', Form::fixed},
+    {'F', Form::upper_fixed},
+    {'g', Form::general},
+    {'G', Form::upper_general},
+    {'a', Form::hex_float},
     {'A', Form::upper_hex_float},
+    {'n', Form::unbracketed},
 };
 
 // A width or precision taken from an argument: `{}` takes the next position, `{N}` position N.
@@ -266,7 +280,7 @@ constexpr ParsedSpec read_spec(std::string_view spec) {
 
 // Whether `c` can begin some part of a spec other than a fill.
 [[nodiscard]] constexpr bool begins_a_part(char32_t c) noexcept {
-    constexpr std::string_view starts = "<>^+- #0123456789.{?xXobBcpeEdsfFgGaAL";
+    constexpr std::string_view starts = "<>^+- #0123456789.{?xXobBcpeEdsfFgGaALn";
     for (const char s : starts) {
         if (c == char32_t(s)) return true;
     }

@@ -231,6 +231,11 @@ struct FormTrait<Form::upper_exponent> {
     template <class T>
     using type = UpperExponent<T>;
 };
+template <>
+struct FormTrait<Form::unbracketed> {
+    template <class T>
+    using type = Unbracketed<T>;
+};
 
 template <>
 struct FormTrait<Form::decimal> {
@@ -458,7 +463,8 @@ template <FixedString S, class... Ts>
                   "[[fill]align][sign][#][0][width][.precision][type] and type nothing (display), "
                   "'?', 'x?' or 'X?' (debug), 'd', 'x', 'X', 'o', 'b', 'B' (integer bases), 'c' "
                   "(character), 's' (text), 'p' (pointer), 'e' or 'E' (scientific), 'f' or 'F' "
-                  "(fixed), 'g' or 'G' (general), 'a' or 'A' (hexadecimal floating point)");
+                  "(fixed), 'g' or 'G' (general), 'a' or 'A' (hexadecimal floating point), 'n' (a range "
+                  "without brackets)");
     static_assert(shape.error != FormatStringError::fill_without_alignment,
                   "format string: a fill character must be followed by an alignment, '<', '>' or '^'");
     static_assert(shape.error != FormatStringError::fill_is_brace,
@@ -528,6 +534,9 @@ template <FixedString S, class... Ts>
             !contains_form(missing, Form::hex_float) && !contains_form(missing, Form::upper_hex_float),
             "format string: an argument's type does not offer the form 'a' or 'A' "
             "(pexora::HexFloat, pexora::UpperHexFloat: hexadecimal floating point)");
+        static_assert(!contains_form(missing, Form::unbracketed),
+                      "format string: an argument's type does not offer the form 'n' (pexora::Unbracketed, "
+                      "the display form without brackets); ranges, pairs and tuples offer it");
         if constexpr (positions_exist && arguments_used && forms_offered &&
                       detail::dynamic_counts_are_integers<S, Ts...>()) {
             // One message for each option that a form would ignore.

@@ -75,6 +75,10 @@ struct HexFloat;
 template <class T>
 struct UpperHexFloat;
 
+// `n`: a range or tuple in its display form without its brackets, `1, 2` for `[1, 2]`.
+template <class T>
+struct Unbracketed;
+
 // Whether `T` offers the form `Form` (one of the trait templates above): `Offers<int, LowerHex>`.
 template <class T, template <class> class Form>
 concept Offers = requires(const T& value, Formatter& f) {

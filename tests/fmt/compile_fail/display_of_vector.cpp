@@ -5,7 +5,9 @@
 
 using namespace pexora::literals;
 
-const std::vector<int> value{1, 2};
+// A list displays when its elements do; a pointer has no display form.
+const int target = 1;
+const std::vector<const int*> value{&target};
 
 pexora::Result failing(pexora::TextSink& sink) {
     return write(sink, pexora::format_args("{}"_fmt, value));
