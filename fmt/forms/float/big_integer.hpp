@@ -25,6 +25,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "pexora/fmt/core/assert.hpp"
 #include "pexora/fmt/forms/float/decimal_exponent.hpp"
 
 namespace pexora::detail {
@@ -68,12 +69,14 @@ public:
             words_[i] = std::uint32_t(product);
             carry = product >> 32;
         }
+        PEXORA_ASSERT(carry == 0 || size_ < capacity, "a big integer's product outgrows its capacity");
         if (carry != 0) words_[size_++] = std::uint32_t(carry);
         if (factor == 0) size_ = 0;
     }
 
     // Needs size() + factor.size() <= capacity.
     constexpr void multiply_by(const BasicBigInteger& factor) noexcept {
+        PEXORA_ASSERT(size_ + factor.size_ <= capacity, "a big integer's product outgrows its capacity");
         BasicBigInteger product;
         for (std::size_t i = 0; i < size_; ++i) {
             std::uint64_t carry = 0;
@@ -94,6 +97,7 @@ public:
         if (size_ == 0) return;
         const std::size_t whole = bits / 32;
         const unsigned part = unsigned(bits % 32);
+        PEXORA_ASSERT(size_ + whole <= capacity, "a big integer's shift outgrows its capacity");
         words_[size_] = 0;
         for (std::size_t i = size_ + 1; i-- > 0;) {
             const std::uint32_t high = words_[i];
@@ -114,6 +118,7 @@ public:
             carry = sum >> 32;
         }
         size_ = n;
+        PEXORA_ASSERT(carry == 0 || size_ < capacity, "a big integer's sum outgrows its capacity");
         if (carry != 0) words_[size_++] = 1;
     }
 
@@ -128,6 +133,8 @@ public:
             words_[i] = std::uint32_t(difference);
             borrow = difference >> 63;
         }
+        PEXORA_ASSERT(borrow == 0 && carry == 0 && other.size_ <= size_,
+                      "a big integer subtraction takes more than the big integer holds");
         trim();
     }
 
@@ -136,6 +143,7 @@ public:
     // 2^31); the estimate then undershoots the quotient by at most one, as its relative error
     // is below 2^-30 and the quotient below 10.
     constexpr std::uint32_t divide_modulo(const BasicBigInteger& divisor) noexcept {
+        PEXORA_ASSERT(!divisor.is_zero(), "a big integer divided by zero");
         const std::size_t length = divisor.bit_length();
         const std::size_t shift = length > 32 ? length - 32 : 0;
         const std::uint64_t top = divisor.bits_from(shift);
@@ -145,6 +153,8 @@ public:
             subtract_multiple(divisor, 1);
             ++quotient;
         }
+        PEXORA_ASSERT(quotient < 10 && compare(*this, divisor) < 0,
+                      "a big integer quotient that is not one digit");
         return quotient;
     }
 
@@ -227,6 +237,7 @@ inline constexpr const auto& large_powers_of_five = large_powers_of_five_of<BigI
 // n < 2^(4 + large_power_count): 512 for BigInteger, 8192 for ExtendedBigInteger.
 template <std::size_t Words>
 constexpr void multiply_by_power_of_ten(BasicBigInteger<Words>& value, unsigned n) noexcept {
+    PEXORA_ASSERT(n < (16u << large_power_count<Words>), "a power of ten beyond the big integer's table");
     const unsigned low = n % 16;
     value.multiply_by_word(power_of_ten_word(std::min<std::size_t>(low, max_word_power_of_ten)));
     if (low > max_word_power_of_ten) value.multiply_by_word(power_of_ten_word(low - max_word_power_of_ten));

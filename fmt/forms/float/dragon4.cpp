@@ -119,6 +119,7 @@ DigitString shortest(const Interval<Big>& value) noexcept {
     out.exponent = std::int16_t(sv.exponent);
     for (;;) {
         sv.for_each_scaled([](Big& n) { n.multiply_by_word(10); });
+        PEXORA_ASSERT(out.length < sizeof out.digits, "more shortest digits than any value needs");
         out.digits[out.length++] = char('0' + sv.remainder.divide_modulo(sv.scale));
         // The digits so far lie in the interval, or do once the last one is increased.
         const int low = compare(sv.remainder, sv.minus);
