@@ -133,7 +133,7 @@ public:
             words_[i] = std::uint32_t(difference);
             borrow = difference >> 63;
         }
-        PEXORA_ASSERT(borrow == 0 && carry == 0 && other.size_ <= size_,
+        PEXORA_ASSERT(borrow == 0 && carry == 0 && (factor == 0 || other.size_ <= size_),
                       "a big integer subtraction takes more than the big integer holds");
         trim();
     }
