@@ -9,6 +9,7 @@
 #include "pexora/fmt/forms/float/formatted_number.hpp"
 #include "pexora/fmt/forms/float/general_notation.hpp"
 #include "pexora/fmt/forms/float/hex_float.hpp"
+#include "pexora/fmt/forms/float/notation_text.hpp"
 #include "pexora/fmt/forms/float/number_layout.hpp"
 #include "pexora/fmt/forms/float/padded_number.hpp"
 #include "pexora/fmt/forms/float/precise_notation.hpp"
@@ -51,10 +52,32 @@ Result write_constant(Formatter& f, std::string_view sign, FloatClass c, std::st
     return detail::write_padded(f, number, c);
 }
 
+// Where a shortest form's text of `length` bytes goes in one piece: the sink's window, when the
+// options ask for no layout and the text fits there as `TextSink::append` would put it. Null
+// otherwise, and the part lists take the text to the sink with their usual calls.
+char* window_for(Formatter& f, std::size_t length) noexcept {
+    TextSink& sink = f.buf();
+    if (length >= sink.window_room() || lays_out_numbers(f.options())) return nullptr;
+    return sink.window_next();
+}
+
+// Puts the sign ("" or "-") and yields where the notation begins.
+char* put_sign(char* out, std::string_view sign) noexcept {
+    if (sign.empty()) return out;
+    *out = '-';
+    return out + 1;
+}
+
 // A finite non-zero value's shortest digits in decimal notation with at least
 // `min_fraction_digits` fraction digits.
 Result write_decimal(Formatter& f, std::string_view sign, const detail::DigitString& digits,
                      std::size_t min_fraction_digits) {
+    const std::size_t length = sign.size() + detail::decimal_notation_length(digits, min_fraction_digits);
+    if (char* const out = window_for(f, length)) {
+        f.buf().commit(sign.size() +
+                       detail::put_decimal_notation(put_sign(out, sign), digits, min_fraction_digits));
+        return success;
+    }
     FormattedNumber number{sign};
     detail::decimal_layout(digits.view(), digits.exponent, min_fraction_digits, number);
     return detail::write_padded(f, number, FloatClass::normal);
@@ -62,6 +85,11 @@ Result write_decimal(Formatter& f, std::string_view sign, const detail::DigitStr
 
 Result write_scientific(Formatter& f, std::string_view sign, const detail::DigitString& digits,
                         MarkerCase marker = MarkerCase::lower, bool point_always = false) {
+    if (char* const out = window_for(f, 1 + detail::max_scientific_notation)) {
+        f.buf().commit(sign.size() +
+                       detail::put_scientific_notation(put_sign(out, sign), digits, marker, point_always));
+        return success;
+    }
     FormattedNumber number{sign};
     detail::exponent_layout(digits.view(), digits.exponent, number, marker, point_always);
     return detail::write_padded(f, number, FloatClass::normal);
