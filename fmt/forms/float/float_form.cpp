@@ -61,11 +61,11 @@ char* window_for(Formatter& f, std::size_t length) noexcept {
     return sink.window_next();
 }
 
-// Puts the sign ("" or "-") and yields where the notation begins.
+// Puts the sign ("" or "-") and yields where the notation begins. Without a sign the '-' is
+// overwritten by the notation's first character: no branch on the sign.
 char* put_sign(char* out, std::string_view sign) noexcept {
-    if (sign.empty()) return out;
     *out = '-';
-    return out + 1;
+    return out + sign.size();
 }
 
 // A finite non-zero value's shortest digits in decimal notation with at least

@@ -25,6 +25,7 @@
 
 #include "pexora/fmt/forms/float/cached_powers.hpp"
 #include "pexora/fmt/forms/float/decimal_exponent.hpp"
+#include "pexora/fmt/forms/integer/decimal_digits.hpp"
 
 namespace pexora::detail {
 namespace {
@@ -67,19 +68,11 @@ ScaledInterval scale_interval(const DecodedFloat& value) noexcept {
             power.decimal_exponent};
 }
 
-// The number of decimal digits of n > 0 (n < 2^32).
-int decimal_length(std::uint32_t n) noexcept {
-    int length = 1;
-    while (length < 10 && n >= powers_of_ten[std::size_t(length)])
-        ++length;
-    return length;
-}
-
 // The candidate and what the weeding step knows about it, all as distances below too_high.
 // Candidates one step apart lie `ten` apart; `unit` is the uncertainty of every scaled number
 // at the current digit position.
 struct Weeding {
-    DigitString& out;    // the candidate's digits
+    char& last_digit;    // the candidate's last digit
     std::uint64_t rest;  // too_high - candidate
     std::uint64_t ten;   // a multiple of 2^32, so its half is exact
     std::uint64_t unit;
@@ -99,7 +92,7 @@ bool weed(Weeding& c) noexcept {
     const std::uint64_t w_farthest = c.w_distance + c.unit;
     const std::uint64_t half = c.ten / 2;
     while (c.has_lower() && c.rest + half < w_nearest) {
-        --c.out.digits[c.out.length - 1];
+        --c.last_digit;
         c.rest += c.ten;
     }
     if (c.has_lower() && c.rest + half <= w_farthest) return false;
@@ -107,29 +100,44 @@ bool weed(Weeding& c) noexcept {
     return c.rest >= 2 * c.unit && c.unsafe_width - c.rest >= 2 * c.unit;
 }
 
-bool append_digit(DigitString& out, unsigned digit) noexcept {
-    if (out.length == max_shortest_digits) return false;
-    out.digits[out.length++] = char('0' + digit);
-    return true;
-}
+// The digits as they are made. The count lives in a local variable rather than in the digit
+// string: a store of a char may alias any object, so a count kept there would go to memory and
+// back with every digit.
+class DigitSink {
+public:
+    explicit DigitSink(DigitString& out) noexcept : digits_{out.digits} {}
+
+    // Appends a digit, or yields false when the string is full (the method then declines).
+    bool append(std::uint64_t digit) noexcept {
+        if (length_ == max_shortest_digits) return false;
+        digits_[length_++] = char('0' + digit);
+        return true;
+    }
+    [[nodiscard]] char& last() const noexcept { return digits_[length_ - 1]; }
+    [[nodiscard]] std::size_t length() const noexcept { return length_; }
+
+private:
+    char* digits_;
+    std::size_t length_ = 0;
+};
 
 // Generates the digits of too_high until the rest below it fits in the unsafe interval, then
 // weeds. `kappa` ends as the decimal position of the last digit.
-bool generate_digits(const ScaledInterval& s, DigitString& out, int& kappa) noexcept {
+bool generate_digits(const ScaledInterval& s, DigitSink& out, int& kappa) noexcept {
     const std::uint64_t one = std::uint64_t{1} << s.shift;
     auto integrals = std::uint32_t(s.too_high >> s.shift);  // below 2^32 as shift >= 32
     std::uint64_t fractionals = s.too_high & (one - 1);
-    kappa = decimal_length(integrals);
+    kappa = int(decimal_digit_count(integrals));
     while (kappa > 0) {
         const auto position = std::size_t(kappa - 1);
         const std::uint32_t divisor = power_of_ten_word(position);
         const std::uint32_t digit = divide_by_power_of_ten(integrals, position);
-        if (!append_digit(out, digit)) return false;
+        if (!out.append(digit)) return false;
         integrals -= digit * divisor;
         --kappa;
         const std::uint64_t rest = (std::uint64_t(integrals) << s.shift) + fractionals;
         if (rest < s.unsafe_width) {
-            Weeding w{out, rest, std::uint64_t(divisor) << s.shift, 1, s.unsafe_width, s.w_distance};
+            Weeding w{out.last(), rest, std::uint64_t(divisor) << s.shift, 1, s.unsafe_width, s.w_distance};
             return weed(w);
         }
     }
@@ -140,11 +148,11 @@ bool generate_digits(const ScaledInterval& s, DigitString& out, int& kappa) noex
         fractionals *= 10;
         unit *= 10;
         unsafe_width *= 10;
-        if (!append_digit(out, unsigned(fractionals >> s.shift))) return false;
+        if (!out.append(fractionals >> s.shift)) return false;
         fractionals &= one - 1;
         --kappa;
         if (fractionals < unsafe_width) {
-            Weeding w{out, fractionals, one, unit, unsafe_width, s.w_distance * unit};
+            Weeding w{out.last(), fractionals, one, unit, unsafe_width, s.w_distance * unit};
             return weed(w);
         }
     }
@@ -154,9 +162,10 @@ bool generate_digits(const ScaledInterval& s, DigitString& out, int& kappa) noex
 
 bool grisu3_shortest(const DecodedFloat& value, DigitString& out) noexcept {
     const ScaledInterval s = scale_interval(value);
-    out.length = 0;
+    DigitSink digits{out};
     int kappa = 0;
-    if (!generate_digits(s, out, kappa)) return false;
+    if (!generate_digits(s, digits, kappa)) return false;
+    out.length = std::uint8_t(digits.length());
     // The digits times 10^kappa approximate 10^c times the value.
     out.exponent = std::int16_t(out.length + kappa - s.decimal_exponent);
     return true;

@@ -40,26 +40,30 @@ std::size_t put_digits(char* out, const DigitString& digits, std::size_t from, s
     return to - from;
 }
 
-// The magnitude of a decimal exponent below 10^5, without leading zeros.
-std::size_t put_exponent_digits(char* out, unsigned e) noexcept {
-    if (e < 10) {
-        out[0] = char('0' + e);
-        return 1;
-    }
-    if (e < 100) {
-        put_pair(out, e);
-        return 2;
-    }
-    if (e < 1000) {
-        out[0] = char('0' + e / 100);
-        put_pair(out + 1, e % 100);
-        return 3;
-    }
+// The magnitude of a decimal exponent of 1000 and above (extended values only), below 10^5.
+std::size_t put_wide_exponent(char* out, unsigned e) noexcept {
     const std::size_t lead = e < 10000 ? 0 : 1;
-    if (lead != 0) out[0] = char('0' + e / 10000);
+    out[0] = char('0' + e / 10000);
     put_pair(out + lead, e / 100 % 100);
     put_pair(out + lead + 2, e % 100);
     return lead + 4;
+}
+
+// The magnitude of a decimal exponent below 10^5, without leading zeros. Below 1000, which
+// holds every binary64 and binary32 exponent, no branch depends on the value: of its three
+// digits the last L go in place by stores at 0, L / 2 and L - 1, which are the L positions
+// for L = 1, 2 and 3.
+std::size_t put_exponent_digits(char* out, unsigned e) noexcept {
+    if (e >= 1000) [[unlikely]] {
+        return put_wide_exponent(out, e);
+    }
+    const std::size_t length = 1 + std::size_t{e >= 10} + std::size_t{e >= 100};
+    const char digits[3] = {char('0' + e / 100), char('0' + e / 10 % 10), char('0' + e % 10)};
+    const char* const last = digits + 3 - length;
+    out[0] = last[0];
+    out[length / 2] = last[length / 2];
+    out[length - 1] = last[length - 1];
+    return length;
 }
 
 // The fraction digits short of `min_fraction_digits`, as `pad_fraction` counts them.
@@ -81,7 +85,8 @@ std::size_t decimal_notation_length(const DigitString& digits, std::size_t min_f
     return whole + (min_fraction_digits > 0 ? 1 + min_fraction_digits : 0);
 }
 
-std::size_t put_decimal_notation(char* out, const DigitString& digits, std::size_t min_fraction_digits) noexcept {
+std::size_t put_decimal_notation(char* out, const DigitString& digits,
+                                 std::size_t min_fraction_digits) noexcept {
     const std::size_t n = digits.length;
     const int k = digits.exponent;
     char* p = out;
@@ -116,12 +121,11 @@ std::size_t put_scientific_notation(char* out, const DigitString& digits, Marker
     if (n > 1 || point_always) *p++ = '.';
     p += put_digits(p, digits, 1, n);
     *p++ = marker == MarkerCase::upper ? 'E' : 'e';
-    int e = digits.exponent - 1;
-    if (e < 0) {
-        *p++ = '-';
-        e = -e;
-    }
-    p += put_exponent_digits(p, unsigned(e));
+    // The '-' of a non-negative exponent is overwritten by its first digit: no branch on the sign.
+    const int e = digits.exponent - 1;
+    *p = '-';
+    p += e < 0 ? 1 : 0;
+    p += put_exponent_digits(p, unsigned(e < 0 ? -e : e));
     return std::size_t(p - out);
 }
 

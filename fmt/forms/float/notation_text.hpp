@@ -19,7 +19,8 @@ namespace pexora::detail {
 
 // Writes that notation from `out` on and yields its length; not a byte past it is touched, as
 // the window may be a caller's buffer whose rest must stay as it was.
-std::size_t put_decimal_notation(char* out, const DigitString& digits, std::size_t min_fraction_digits) noexcept;
+std::size_t put_decimal_notation(char* out, const DigitString& digits,
+                                 std::size_t min_fraction_digits) noexcept;
 
 // The longest scientific notation of a shortest digit string: 21 digits, the point, the marker
 // and sign of the exponent, and at most 5 exponent digits (|k - 1| < 2^16).
