@@ -267,6 +267,7 @@ void overflow_stack() {
     if (size == "16384") std::exit(int(recurse<16384>(0)));
     if (size == "65536") std::exit(int(recurse<65536>(0)));
     if (size == "524288") std::exit(int(recurse<524288>(0)));
+    if (size == "1048576") std::exit(int(recurse<1048576>(0)));
     std::exit(int(recurse<256>(0)));
 }
 

@@ -158,7 +158,7 @@ TEST(StackOverflow, LargeFramesAreReportedEveryRun) {
     if (under_address_sanitizer) {
         GTEST_SKIP() << "AddressSanitizer handles SIGSEGV itself, so the console layer leaves it alone";
     }
-    for (const std::string frame : {"16384", "65536", "524288"}) {
+    for (const std::string frame : {"16384", "65536", "524288", "1048576"}) {
         for (int run = 0; run < 10; ++run) {
             SCOPED_TRACE(::testing::Message() << "frames of " << frame << " bytes, run " << run);
             const ChildResult r = run_probe({.args = {"overflow", frame}});
