@@ -1,6 +1,5 @@
 #include "pexora/console/stack_overflow.hpp"
 
-#include <pthread.h>
 #include <sys/auxv.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -9,11 +8,11 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
-#include <optional>
 #include <string_view>
 
 #include "pexora/console/fatal_failure.hpp"
 #include "pexora/console/io_error.hpp"
+#include "pexora/console/memory_map.hpp"
 #include "pexora/console/stderr_message.hpp"
 #include "pexora/console/system_calls.hpp"
 #include "pexora/console/thread_id.hpp"
@@ -29,14 +28,12 @@ using namespace pexora::literals;
 // The smallest alternate stack made, whatever the kernel's minimum: the report is rendered on it.
 constexpr std::size_t min_alternate_stack_size = 8192;
 
-struct GuardRegion {
-    std::uintptr_t begin = 0;
-    std::uintptr_t end = 0;
-    [[nodiscard]] bool contains(std::uintptr_t address) const noexcept {
-        return address >= begin && address < end;
-    }
-};
-thread_local GuardRegion guard_region;
+// An address inside the stack of the thread that set up detection (null on every other thread).
+// The stack's mapping is looked up from it only when a fault comes: reading the memory map costs
+// more than the rest of a process's start-up together, and a run that never faults never needs it.
+thread_local const void* stack_marker = nullptr;
+// The size of the gap below a stack that counts as its guard (set before any handler is installed).
+std::uintptr_t guard_gap_size = 0;
 
 struct AlternateStack {
     void* mapping = nullptr;  // the inaccessible page, then the stack itself
@@ -49,25 +46,20 @@ std::uintptr_t round_up(std::uintptr_t value, std::uintptr_t page) noexcept {
     return (value + page - 1) / page * page;
 }
 
-// How far below the stack's lowest usable address a fault still counts as an overflow: the
+// How far below the lowest page of the stack's mapping a fault still counts as an overflow: the
 // kernel's default stack guard gap (256 pages), which it keeps free of other mappings, and one
-// page more. A frame larger than the guard page jumps over it and faults anywhere in this range
-// (frames up to 1 MiB with 4 KiB pages); the next mapping lies far lower, past the room the
-// kernel leaves for the stack to grow to its size limit.
+// page more. The stack grows down into this gap until its size limit, or the gap to the next
+// mapping, stops it; a frame larger than a page then jumps past the first page and faults anywhere
+// in this range (frames up to 1 MiB with 4 KiB pages).
 constexpr std::uintptr_t guard_gap_pages = 256 + 1;
 
-// The range just below the lowest usable address of the calling thread's stack.
-std::optional<GuardRegion> find_guard_region(std::uintptr_t page) noexcept {
-    pthread_attr_t attributes;
-    if (::pthread_getattr_np(::pthread_self(), &attributes) != 0) return std::nullopt;
-    void* low = nullptr;
-    std::size_t size = 0;
-    const int failed = ::pthread_attr_getstack(&attributes, &low, &size);
-    ::pthread_attr_destroy(&attributes);
-    if (failed != 0) return std::nullopt;
-    const std::uintptr_t lowest = round_up(reinterpret_cast<std::uintptr_t>(low), page);
-    const std::uintptr_t gap = guard_gap_pages * page;
-    return GuardRegion{lowest > gap ? lowest - gap : 0, lowest};
+// Whether `address` lies in the gap below the mapping that holds the thread's stack.
+bool below_stack(std::uintptr_t address) noexcept {
+    if (stack_marker == nullptr) return false;
+    const MappingRange stack = mapping_holding(stack_marker);
+    if (!stack.found()) return false;
+    const std::uintptr_t lowest = stack.begin > guard_gap_size ? stack.begin - guard_gap_size : 0;
+    return address >= lowest && address < stack.begin;
 }
 
 [[noreturn]] void report_overflow() noexcept {
@@ -86,8 +78,10 @@ void restore_default_action(int signal_number) noexcept {
 
 // Any other fault: returning re-runs the faulting instruction, which now takes the default action.
 void on_fault(int signal_number, siginfo_t* info, void*) {
-    if (guard_region.contains(reinterpret_cast<std::uintptr_t>(info->si_addr))) report_overflow();
+    const int saved_errno = errno;
+    if (below_stack(reinterpret_cast<std::uintptr_t>(info->si_addr))) report_overflow();
     restore_default_action(signal_number);
+    errno = saved_errno;
 }
 
 bool alternate_stack_active() noexcept {
@@ -137,13 +131,13 @@ void install_handler(int signal_number) noexcept {
 
 void install_stack_overflow_detection() {
     const auto page = std::size_t(::sysconf(_SC_PAGESIZE));
-    const std::optional<GuardRegion> region = find_guard_region(page);
     bool prepared = false;
     for (const int signal_number : {SIGSEGV, SIGBUS}) {
         if (!has_default_action(signal_number)) continue;
         if (!prepared) {
             if (!alternate_stack_active()) make_alternate_stack(page);
-            if (region) guard_region = *region;
+            guard_gap_size = guard_gap_pages * page;
+            stack_marker = __builtin_frame_address(0);
             prepared = true;
         }
         install_handler(signal_number);
