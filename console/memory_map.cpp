@@ -17,9 +17,7 @@ int hex_digit(char c) noexcept {
     return -1;
 }
 
-void append_digit(std::uintptr_t& value, int digit) noexcept {
-    value = value * 16 + std::uintptr_t(digit);
-}
+void append_digit(std::uintptr_t& value, int digit) noexcept { value = value * 16 + std::uintptr_t(digit); }
 
 }  // namespace
 

@@ -12,11 +12,12 @@ namespace pexora::detail {
 namespace {
 
 // Three lines in the kernel's layout, the middle one with a long path.
-const std::string map_text = "55d0a000-55d0b000 r--p 00000000 08:01 123 /usr/bin/tool\n"
-                             "7f0000001000-7f0000003000 rw-p 00000000 00:00 0 " +
-                             std::string(700, 'p') +
-                             "\n"
-                             "7ffc10000000-7ffc10021000 rw-p 00000000 00:00 0                          [stack]\n";
+const std::string map_text =
+    "55d0a000-55d0b000 r--p 00000000 08:01 123 /usr/bin/tool\n"
+    "7f0000001000-7f0000003000 rw-p 00000000 00:00 0 " +
+    std::string(700, 'p') +
+    "\n"
+    "7ffc10000000-7ffc10021000 rw-p 00000000 00:00 0                          [stack]\n";
 
 struct FindCase {
     int line;
@@ -26,13 +27,13 @@ struct FindCase {
 
 TEST(MappingFinder, FindsTheLineHoldingTheAddressWhereverThePiecesSplitTheText) {
     const FindCase cases[] = {
-        {__LINE__, 0x55d0a000, {0x55d0a000, 0x55d0b000}},          // the first byte
-        {__LINE__, 0x55d0afff, {0x55d0a000, 0x55d0b000}},          // the last byte
-        {__LINE__, 0x55d0b000, {}},                                // the end is outside
+        {__LINE__, 0x55d0a000, {0x55d0a000, 0x55d0b000}},              // the first byte
+        {__LINE__, 0x55d0afff, {0x55d0a000, 0x55d0b000}},              // the last byte
+        {__LINE__, 0x55d0b000, {}},                                    // the end is outside
         {__LINE__, 0x7f0000002abc, {0x7f0000001000, 0x7f0000003000}},  // after a long line
         {__LINE__, 0x7ffc10020ff8, {0x7ffc10000000, 0x7ffc10021000}},  // the last line
-        {__LINE__, 0x7ffc0fffffff, {}},                            // just below a mapping
-        {__LINE__, 0x1000, {}},                                    // below every mapping
+        {__LINE__, 0x7ffc0fffffff, {}},                                // just below a mapping
+        {__LINE__, 0x1000, {}},                                        // below every mapping
     };
     for (const FindCase& c : cases) {
         for (const std::size_t piece : {std::size_t(1), std::size_t(7), std::size_t(512), map_text.size()}) {
