@@ -3,7 +3,6 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <mutex>
 #include <new>
 
 #include "pexora/console/backtrace.hpp"
@@ -22,21 +21,24 @@ union HandleStorage {
     StdoutHandle handle;
 };
 HandleStorage storage;
-std::once_flag handle_made;
 // Set once the handle is made, so that every `print` after the first finds it with one load
-// instead of going through `std::call_once`.
+// instead of going through the guard of the static below.
 std::atomic<bool> handle_ready{false};
 
+// The first caller makes the handle with its capacity; a concurrent one waits for it. A static
+// local rather than std::call_once: its guard wakes waiters only when there are some, where
+// call_once makes a wake-up system call at every start.
 StdoutHandle& make_once(std::size_t capacity, bool& made_now) {
     made_now = false;
-    std::call_once(handle_made, [&] {
+    [[maybe_unused]] static const bool made = [&] {
         // Before the buffer's allocation, whose failure report may need a backtrace.
         prime_backtrace();
         new (&storage.handle) StdoutHandle{capacity};
         register_exit_hook();
         handle_ready.store(true, std::memory_order_release);
         made_now = true;
-    });
+        return true;
+    }();
     return storage.handle;
 }
 
