@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -138,6 +140,144 @@ TEST(LongDouble, ShortestNearestAndReadBack) {
         }
     }
     EXPECT_EQ(failures, 0) << "seed " << seed;
+}
+
+std::string c_text(const std::string& conversion, int precision, long double v) {
+    const int n = std::snprintf(nullptr, 0, conversion.c_str(), precision, v);
+    std::vector<char> text(std::size_t(n) + 1);
+    std::snprintf(text.data(), text.size(), conversion.c_str(), precision, v);
+    return std::string(text.data(), std::size_t(n));
+}
+
+// printf's %Le text with the exponent as the `e` form writes it: no "+", no leading zeros.
+std::string without_exponent_padding(std::string text) {
+    const std::size_t e = text.find_first_of("eE");
+    std::size_t digits = e + 2;
+    while (digits + 1 < text.size() && text[digits] == '0')
+        ++digits;
+    return text.substr(0, e + 1) + (text[e + 1] == '-' ? "-" : "") + text.substr(digits);
+}
+
+// %#Lg as the C standard defines it, from printf's own %Le and %Lf: P significant digits, X the
+// exponent %Le gives them, then %Lf with P - 1 - X digits or %Le with P - 1. (The C library's
+// %#g drops the zeros of a value that rounds up into the scientific range.)
+std::string c_alternate_general(long double v, int precision, bool upper) {
+    const int p = precision == 0 ? 1 : precision;
+    const std::string scientific = c_text("%.*Le", p - 1, v);
+    const int x = std::atoi(scientific.c_str() + scientific.find('e') + 1);
+    if (x >= -4 && x < p) return c_text("%#.*Lf", p - 1 - x, v);
+    return c_text(upper ? "%#.*LE" : "%#.*Le", p - 1, v);
+}
+
+// std::to_chars' hexadecimal form of the value, shortest (precision < 0) or with a precision.
+std::string to_chars_hex(long double v, int precision) {
+    char text[64];
+    const auto r = precision < 0
+                       ? std::to_chars(text, text + sizeof text, v, std::chars_format::hex)
+                       : std::to_chars(text, text + sizeof text, v, std::chars_format::hex, precision);
+    return std::string(text, r.ptr);
+}
+
+// printf's %La (%.*La with a precision) without its "0x".
+std::string c_hex(long double v, int precision) {
+    char text[64];
+    const int n = precision < 0 ? std::snprintf(text, sizeof text, "%La", v)
+                                : std::snprintf(text, sizeof text, "%.*La", precision, v);
+    std::string s(text, std::size_t(n));
+    return s.erase(s.find('x') - 1, 2);
+}
+
+template <template <class> class Form>
+std::string render(long double value, FormattingOptions options) {
+    std::string text;
+    struct StringSink final : TextSink {
+        std::string* out;
+        Result write_str(std::string_view piece) noexcept override {
+            out->append(piece);
+            return success;
+        }
+    } sink;
+    sink.out = &text;
+    Formatter f{sink, options};
+    if (!Form<long double>::fmt(value, f)) return "<FormatError>";
+    return text;
+}
+
+std::string upper_case(std::string text) {
+    for (char& c : text)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+TEST(LongDouble, PrecisionsAsTheCLibrary) {
+    const char* seed_text = std::getenv("PEXORA_FLOAT_SEED");
+    const std::uint64_t seed = seed_text != nullptr ? std::strtoull(seed_text, nullptr, 10) : 20261222;
+    std::mt19937_64 rng{seed + 1};
+    int failures = 0;
+    for (int i = 0; i < 4000 && failures < 10; ++i) {
+        long double v = draw(rng);
+        // Half the values near 1, where the fraction digits of %Lf and both notations of %Lg show.
+        int exponent = 0;
+        if (i % 2 == 0) v = std::ldexp(std::frexp(v, &exponent), int(rng() % 120) - 60);
+        const int precision = int(rng() % 40);
+        const auto options = FormattingOptions{}.with_precision(std::uint16_t(precision));
+        const auto expect = [&](const std::string& got, const std::string& expected, const char* form) {
+            if (got == expected) return;
+            ++failures;
+            ADD_FAILURE() << "seed " << seed << ", value " << c_scientific(v, 25) << ", " << form << " at "
+                          << precision << ": " << got << " != " << expected;
+        };
+        expect(render<Display>(v, options), c_text("%.*Lf", precision, v), "display");
+        expect(render<Fixed>(v, options), c_text("%.*Lf", precision, v), "f");
+        expect(render<UpperFixed>(v, options.with_alternate()), c_text("%#.*LF", precision, v), "#F");
+        expect(render<Exponent>(v, options), without_exponent_padding(c_text("%.*Le", precision, v)), "e");
+        expect(render<General>(v, options), c_text("%.*Lg", precision, v), "g");
+        expect(render<UpperGeneral>(v, options), c_text("%.*LG", precision, v), "G");
+        expect(render<General>(v, options.with_alternate()), c_alternate_general(v, precision, false), "#g");
+        // Hexadecimal digits: the shortest, and 0 to 17 of them (15 are exact).
+        const int hex_precision = int(rng() % 19) - 1;
+        const auto hex_options = hex_precision < 0
+                                     ? FormattingOptions{}
+                                     : FormattingOptions{}.with_precision(std::uint16_t(hex_precision));
+        expect(render<HexFloat>(v, hex_options), to_chars_hex(v, hex_precision), "a as to_chars");
+        expect(render<HexFloat>(v, hex_options), c_hex(v, hex_precision), "a as %La");
+        expect(render<UpperHexFloat>(v, hex_options), upper_case(to_chars_hex(v, hex_precision)), "A");
+    }
+    EXPECT_EQ(failures, 0) << "seed " << seed;
+}
+
+TEST(LongDouble, PresentationTypesAndOptions) {
+    using limits = std::numeric_limits<long double>;
+    const long double below_two = std::nextafter(2.0L, 0.0L);
+    const Row rows[] = {
+        {__LINE__, format("{:f} {:.2f} {:#.0f} {:F}"_fmt, 0.1L, 2.675L, 3.0L, -1.0L / 0.0L),
+         "0.100000 2.67 3. -INF"},
+        {__LINE__, format("{:e} {:.3E} {:+.1}"_fmt, 1.5e-5L, 1234.5L, 0.25L), "1.5e-5 1.234E3 +0.2"},
+        // 1e4000L is not 10^4000: its exact value has 4000 digits starting 99999999999999999999654.
+        {__LINE__, format("{:.0}"_fmt, 1e4000L), c_text("%.*Lf", 0, 1e4000L)},
+        {__LINE__, format("{:.3e}"_fmt, limits::denorm_min()), "3.645e-4951"},
+        {__LINE__, format("{:g} {:g} {:G} {:.3g} {:#g}"_fmt, 1e6L, 1.5e-5L, 1e-300L, 0.000123456L, 2.0L),
+         "1e+06 1.5e-05 1E-300 0.000123 2.00000"},
+        {__LINE__, format("{:g} {:g} {:.20g} {:.25g}"_fmt, limits::max(), limits::denorm_min(), 0.1L, 0.1L),
+         "1.18973e+4932 3.6452e-4951 0.1 0.1000000000000000000013553"},
+        // Precisions beyond the exact digits: the exact value, then zeros, as printf writes them.
+        {__LINE__, format("{:#.11600g}"_fmt, limits::denorm_min()),
+         c_text("%#.*Lg", 11600, limits::denorm_min())},
+        // 64 significant bits times 2^-1075: 771 significant digits, more than any double has.
+        {__LINE__, format("{:.800g}"_fmt, 0x1.fffffffffffffffep-1012L),
+         c_text("%.*Lg", 800, 0x1.fffffffffffffffep-1012L)},
+        // The stored significand's grouping: the integer bit and three more bits lead.
+        {__LINE__, format("{:a} {:a} {:A} {:a}"_fmt, 1.0L, 3.0L, 0.1L, 0.0L),
+         "8p-3 cp-2 C.CCCCCCCCCCCCCCDP-7 0p+0"},
+        {__LINE__, format("{:.0a} {:.1a} {:.2a}"_fmt, below_two, below_two, below_two),
+         "1p+1 1.0p+1 1.00p+1"},
+        {__LINE__, format("{:a} {:a} {:.0a}"_fmt, limits::min(), limits::denorm_min(), 0xf.8p-16385L),
+         "8p-16385 0.000000000000001p-16385 1p-16381"},
+        {__LINE__, format("[{:>10a}] [{:+010a}] [{:#.0a}] [{:A}]"_fmt, 1.5L, 1.5L, 1.0L, limits::quiet_NaN()),
+         "[      cp-3] [+00000cp-3] [8.p-3] [NAN]"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(row.got, row.expected) << "row at line " << row.line;
 }
 
 }  // namespace

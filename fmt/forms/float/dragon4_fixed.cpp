@@ -55,12 +55,13 @@ private:
 // A first guess at k from the value's bit length b: the value lies in [2^(b-1), 2^b), so
 // 10^(guess-1) <= 2^(b-1) <= value, and value < 2^b <= 10^(guess+1): the guess is k or k - 1.
 int estimate_exponent(std::uint64_t mant, int exp) noexcept {
-    return floor_log10_pow2(int(std::bit_width(mant)) + exp - 1) + 1;
+    return floor_log10_pow2_wide(int(std::bit_width(mant)) + exp - 1) + 1;
 }
 
 }  // namespace
 
-ExactDigits::ExactDigits(std::uint64_t mant, int exp) noexcept
+template <class Big>
+BasicExactDigits<Big>::BasicExactDigits(std::uint64_t mant, int exp) noexcept
     : remainder_{mant}, scale_{1}, exponent_{estimate_exponent(mant, exp)} {
     if (exp >= 0) {
         remainder_.shift_left(unsigned(exp));
@@ -78,12 +79,16 @@ ExactDigits::ExactDigits(std::uint64_t mant, int exp) noexcept
     }
 }
 
-int ExactDigits::against_half() const noexcept { return compare_sum(remainder_, remainder_, scale_); }
+template <class Big>
+int BasicExactDigits<Big>::against_half() const noexcept {
+    return compare_sum(remainder_, remainder_, scale_);
+}
 
-bool ExactDigits::rounds_to_power_of_ten(std::int64_t count) const noexcept {
+template <class Big>
+bool BasicExactDigits<Big>::rounds_to_power_of_ten(std::int64_t count) const noexcept {
     if (count < 0) return false;
     if (count == 0) return against_half() > 0;
-    ExactDigits rest = *this;  // the first digit is almost never a nine: this ends at once
+    BasicExactDigits rest = *this;  // the first digit is almost never a nine: this ends at once
     for (std::int64_t i = 0; i < count; ++i) {
         if (rest.remainder_.is_zero()) return false;
         rest.remainder_.multiply_by_word(10);
@@ -92,7 +97,8 @@ bool ExactDigits::rounds_to_power_of_ten(std::int64_t count) const noexcept {
     return rest.against_half() >= 0;  // a tie goes to 10^k, the even neighbour of 99...9
 }
 
-void ExactDigits::write_rounded(std::uint64_t count, DigitStream& out) noexcept {
+template <class Big>
+void BasicExactDigits<Big>::write_rounded(std::uint64_t count, DigitStream& out) noexcept {
     CarryHold hold{out};
     for (std::uint64_t i = 0; i < count; ++i) {
         if (remainder_.is_zero()) {  // exact from here on: no rounding
@@ -106,5 +112,8 @@ void ExactDigits::write_rounded(std::uint64_t count, DigitStream& out) noexcept 
     const int half = against_half();
     hold.release(half > 0 || (half == 0 && hold.last_is_odd()));
 }
+
+template class BasicExactDigits<BigInteger>;
+template class BasicExactDigits<ExtendedBigInteger>;
 
 }  // namespace pexora::detail

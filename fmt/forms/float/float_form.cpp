@@ -102,6 +102,23 @@ detail::ExactValue exact_value(T value, FloatClass c) noexcept {
     return {d.mant, d.exp};
 }
 
+detail::ExactValue exact_value(long double value, FloatClass c) noexcept {
+    if (c == FloatClass::zero) return {0, 0};
+    const detail::DecodedExtended d = detail::decode_extended(value);
+    return {d.significand, d.exp + int(d.shift)};
+}
+
+// The shortest digits of a finite non-zero value: the fast method first for binary64 and
+// binary32, the exact one alone for the extended format.
+template <class T>
+detail::DigitString shortest_of(T value) noexcept {
+    return detail::shortest_digits(detail::decode(value));
+}
+
+detail::DigitString shortest_of(long double value) noexcept {
+    return detail::dragon4_shortest(detail::decode_extended(value));
+}
+
 // NaN and the infinities under every form and precision: "NaN", "inf" ("NAN", "INF" for `E`).
 Result write_non_finite(Formatter& f, std::string_view sign, FloatClass c, MarkerCase marker) {
     const bool upper = marker == MarkerCase::upper;
@@ -120,7 +137,7 @@ Result display(T value, Formatter& f) {
     if (const auto precision = f.precision())
         return detail::write_fixed(f, sign, exact_value(value, c), *precision);
     if (c == FloatClass::zero) return write_constant(f, sign, c, "0");
-    return write_decimal(f, sign, detail::shortest_digits(detail::decode(value)), 0);
+    return write_decimal(f, sign, shortest_of(value), 0);
 }
 
 template <class T>
@@ -136,7 +153,7 @@ Result exponent_form(T value, Formatter& f, MarkerCase marker) {
         constexpr std::string_view zeros[] = {"0e0", "0.e0", "0E0", "0.E0"};
         return write_constant(f, sign, c, zeros[(marker == MarkerCase::upper ? 2u : 0u) + (point ? 1u : 0u)]);
     }
-    return write_scientific(f, sign, detail::shortest_digits(detail::decode(value)), marker, point);
+    return write_scientific(f, sign, shortest_of(value), marker, point);
 }
 
 MarkerCase letters(bool upper) noexcept { return upper ? MarkerCase::upper : MarkerCase::lower; }
@@ -171,26 +188,6 @@ Result hex_float_notation(T value, Formatter& f, bool upper) {
                                    letters(upper));
 }
 
-Result display_extended(long double value, Formatter& f) {
-    const FloatClass c = detail::classify(value);
-    const std::string_view sign = sign_text(value, c);
-    if (!is_finite(c)) return write_non_finite(f, sign, c, MarkerCase::lower);
-    if (c == FloatClass::zero) return write_constant(f, sign, c, "0");
-    return write_decimal(f, sign, detail::dragon4_shortest(detail::decode_extended(value)), 0);
-}
-
-// As the binary32 debug form: the notation follows the shortest digits, since 1e-4 and 1e16
-// have no exact extended value either.
-Result debug_extended(long double value, Formatter& f) {
-    const FloatClass c = detail::classify(value);
-    const std::string_view sign = sign_text(value, c);
-    if (!is_finite(c)) return write_non_finite(f, sign, c, MarkerCase::lower);
-    if (c == FloatClass::zero) return write_constant(f, sign, c, "0.", 1);
-    const detail::DigitString digits = detail::dragon4_shortest(detail::decode_extended(value));
-    if (uses_scientific(digits)) return write_scientific(f, sign, digits);
-    return write_decimal(f, sign, digits, 1);
-}
-
 // The debug form without a precision: NaN, inf, 0.0, or the shortest digits with a fraction
 // digit at least, in the notation their exponent picks.
 template <class T>
@@ -200,7 +197,7 @@ Result debug(T value, Formatter& f) {
     const std::string_view sign = sign_text(value, c);
     if (!is_finite(c)) return write_non_finite(f, sign, c, MarkerCase::lower);
     if (c == FloatClass::zero) return write_constant(f, sign, c, "0.", 1);
-    const detail::DigitString digits = detail::shortest_digits(detail::decode(value));
+    const detail::DigitString digits = shortest_of(value);
     if (uses_scientific(digits)) return write_scientific(f, sign, digits);
     return write_decimal(f, sign, digits, 1);
 }
@@ -227,8 +224,18 @@ Result UpperExponent<float>::fmt(const float& value, Formatter& f) {
 
 namespace detail {
 
-Result extended_display(long double value, Formatter& f) { return display_extended(value, f); }
-Result extended_debug(long double value, Formatter& f) { return debug_extended(value, f); }
+Result extended_display(long double value, Formatter& f) { return display(value, f); }
+Result extended_debug(long double value, Formatter& f) { return debug(value, f); }
+Result extended_exponent(long double value, Formatter& f, bool upper) {
+    return exponent_form(value, f, letters(upper));
+}
+Result extended_fixed(long double value, Formatter& f, bool upper) { return fixed_notation(value, f, upper); }
+Result extended_general(long double value, Formatter& f, bool upper) {
+    return general_notation(value, f, upper);
+}
+Result extended_hex_float(long double value, Formatter& f, bool upper) {
+    return hex_float_notation(value, f, upper);
+}
 
 Result fixed_form(double value, Formatter& f, bool upper) { return fixed_notation(value, f, upper); }
 Result fixed_form(float value, Formatter& f, bool upper) { return fixed_notation(value, f, upper); }

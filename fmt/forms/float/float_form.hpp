@@ -153,29 +153,79 @@ struct UpperHexFloat<T> {
 
 namespace detail {
 
-// `long double` in the 80-bit extended format: the display and debug forms by the rules above,
-// the shortest digits that read back as a `long double` (up to 21), found by the exact method.
-// No precision yet: `{:.2}` of a `long double` does not compile.
-inline constexpr OptionSet extended_options{Option::padding, Option::sign_plus, Option::zero_pad};
-
+// `long double` in the 80-bit extended format: every form above by the same rules, the shortest
+// digits (up to 21) reading back as a `long double`, and a precision's digits, all by the exact
+// method; `a` and `A` group its significand as hex_float.hpp says (1 is 8p-3).
 template <class T>
 concept ExtendedFloat = std::same_as<T, long double> && long_double_is_extended;
 
 Result extended_display(long double value, Formatter& f);
 Result extended_debug(long double value, Formatter& f);
+Result extended_exponent(long double value, Formatter& f, bool upper);
+Result extended_fixed(long double value, Formatter& f, bool upper);
+Result extended_general(long double value, Formatter& f, bool upper);
+Result extended_hex_float(long double value, Formatter& f, bool upper);
 
 }  // namespace detail
 
 template <detail::ExtendedFloat T>
 struct Display<T> {
-    static constexpr OptionSet honoured_options = detail::extended_options;
+    static constexpr OptionSet honoured_options = detail::float_options;
     static Result fmt(const T& value, Formatter& f) { return detail::extended_display(value, f); }
 };
 
 template <detail::ExtendedFloat T>
 struct Debug<T> {
-    static constexpr OptionSet honoured_options = detail::extended_options;
+    static constexpr OptionSet honoured_options = detail::float_options;
     static Result fmt(const T& value, Formatter& f) { return detail::extended_debug(value, f); }
+};
+
+template <detail::ExtendedFloat T>
+struct Exponent<T> {
+    static constexpr OptionSet honoured_options = detail::float_presentation_options;
+    static Result fmt(const T& value, Formatter& f) { return detail::extended_exponent(value, f, false); }
+};
+
+template <detail::ExtendedFloat T>
+struct UpperExponent<T> {
+    static constexpr OptionSet honoured_options = detail::float_presentation_options;
+    static Result fmt(const T& value, Formatter& f) { return detail::extended_exponent(value, f, true); }
+};
+
+template <detail::ExtendedFloat T>
+struct Fixed<T> {
+    static constexpr OptionSet honoured_options = detail::float_presentation_options;
+    static Result fmt(const T& value, Formatter& f) { return detail::extended_fixed(value, f, false); }
+};
+
+template <detail::ExtendedFloat T>
+struct UpperFixed<T> {
+    static constexpr OptionSet honoured_options = detail::float_presentation_options;
+    static Result fmt(const T& value, Formatter& f) { return detail::extended_fixed(value, f, true); }
+};
+
+template <detail::ExtendedFloat T>
+struct General<T> {
+    static constexpr OptionSet honoured_options = detail::float_presentation_options;
+    static Result fmt(const T& value, Formatter& f) { return detail::extended_general(value, f, false); }
+};
+
+template <detail::ExtendedFloat T>
+struct UpperGeneral<T> {
+    static constexpr OptionSet honoured_options = detail::float_presentation_options;
+    static Result fmt(const T& value, Formatter& f) { return detail::extended_general(value, f, true); }
+};
+
+template <detail::ExtendedFloat T>
+struct HexFloat<T> {
+    static constexpr OptionSet honoured_options = detail::float_presentation_options;
+    static Result fmt(const T& value, Formatter& f) { return detail::extended_hex_float(value, f, false); }
+};
+
+template <detail::ExtendedFloat T>
+struct UpperHexFloat<T> {
+    static constexpr OptionSet honoured_options = detail::float_presentation_options;
+    static Result fmt(const T& value, Formatter& f) { return detail::extended_hex_float(value, f, true); }
 };
 
 // The value with its sign bit cleared and every other bit kept (a NaN stays a NaN).

@@ -12,21 +12,24 @@
 namespace pexora::detail {
 namespace {
 
-// The significant digits of a value rounded to P places, and the decimal exponent X of the
-// rounded value: it is d1.d2d3... * 10^X.
+// The significant digits of a value rounded to P places, at most `Capacity` of them, and the
+// decimal exponent X of the rounded value: it is d1.d2d3... * 10^X.
+template <std::size_t Capacity>
 struct RoundedDigits {
-    std::array<char, max_exact_significant_digits> chars;
+    std::array<char, Capacity> chars;
     std::size_t length = 0;
     int exponent = 0;
 
     [[nodiscard]] std::string_view view() const noexcept { return {chars.data(), length}; }
 };
 
-// Rounds a non-zero exact value to min(P, max_exact_significant_digits) digits, ties to even:
-// the same digits that P places give, less the zeros that would follow them.
-void round_to_significant(ExactValue value, std::uint16_t precision, RoundedDigits& out) noexcept {
-    ExactDigits digits{value.mant, value.exp};
-    const std::size_t count = std::min<std::size_t>(precision, max_exact_significant_digits);
+// Rounds a non-zero exact value to min(P, Capacity) digits, ties to even: the same digits that
+// P places give, less the zeros that would follow them, when Capacity bounds the digits the
+// exact value has.
+template <class Digits, std::size_t Capacity>
+void round_to_significant(ExactValue value, std::uint16_t precision, RoundedDigits<Capacity>& out) noexcept {
+    Digits digits{value.mant, value.exp};
+    const std::size_t count = std::min<std::size_t>(precision, Capacity);
     if (digits.rounds_to_power_of_ten(std::int64_t(count))) {
         out.chars[0] = '1';
         out.length = 1;
@@ -73,17 +76,17 @@ void general_fixed(std::string_view digits, int exponent, std::size_t fraction_d
     if (alternate && !has_point) number.push(NumberPart::literal("."));
 }
 
-}  // namespace
-
-Result write_general(Formatter& f, std::string_view sign, ExactValue value, std::uint16_t precision,
-                     bool alternate, MarkerCase marker) {
+// %g's layout of the value, rounded with `Digits` into a buffer of `Capacity` digits.
+template <class Digits, std::size_t Capacity>
+Result general_of(Formatter& f, std::string_view sign, ExactValue value, std::uint16_t precision,
+                  bool alternate, MarkerCase marker) {
     const std::uint16_t p = precision == 0 ? 1 : precision;
-    RoundedDigits rounded;
+    RoundedDigits<Capacity> rounded;
     if (value.mant == 0) {
         rounded.chars[0] = '0';
         rounded.length = 1;
     } else {
-        round_to_significant(value, p, rounded);
+        round_to_significant<Digits>(value, p, rounded);
     }
     const std::string_view digits = alternate ? rounded.view() : without_trailing_zeros(rounded.view());
     const int x = rounded.exponent;
@@ -94,6 +97,19 @@ Result write_general(Formatter& f, std::string_view sign, ExactValue value, std:
         general_scientific(digits, x, std::size_t(p) - 1, alternate, marker, number);
     }
     return write_padded(f, number, value.mant == 0 ? FloatClass::zero : FloatClass::normal);
+}
+
+}  // namespace
+
+Result write_general(Formatter& f, std::string_view sign, ExactValue value, std::uint16_t precision,
+                     bool alternate, MarkerCase marker) {
+    // Only extended values need the larger integers and buffer; the others keep to the smaller.
+    if (needs_extended_digits(value.mant, value.exp)) {
+        return general_of<ExtendedExactDigits, max_extended_exact_significant_digits>(
+            f, sign, value, precision, alternate, marker);
+    }
+    return general_of<ExactDigits, max_exact_significant_digits>(f, sign, value, precision, alternate,
+                                                                 marker);
 }
 
 void c_exponent_suffix(int decimal_exponent, MarkerCase marker, FormattedNumber& number) noexcept {

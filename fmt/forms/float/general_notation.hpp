@@ -17,14 +17,20 @@
 
 namespace pexora::detail {
 
-// The most significant digits the exact value of a binary64 (or binary32) value can have. A
-// finite value is m * 2^e with m < 2^53 and e >= -1074; for e < 0 it is m * 5^-e / 10^-e, whose
-// significant digits are those of m * 5^-e < 2^53 * 5^1074. With log10(2) < 0.30103 and
-// log10(5) < 0.69898 that is below 10^766.66, so at most 767 digits; for e >= 0 the value is an
+// The most significant digits an exact value m * 2^e (m < 2^64) can have, for the range of the
+// smaller big integers (e >= -1075 and a value below 2^1024, see needs_extended_digits), which
+// holds every binary64 and binary32 value. For e < 0 the value is m * 5^-e / 10^-e, whose
+// significant digits are those of m * 5^-e < 2^64 * 5^1075; with log10(2) < 0.30103 and
+// log10(5) < 0.69898 that is below 10^770.67, so at most 771 digits. For e >= 0 the value is an
 // integer below 2^1024, of at most 309 digits. Rounding to more digits than this is exact and
 // adds only zeros.
-inline constexpr std::size_t max_exact_significant_digits = 767;
-static_assert(53 * 30103 + 1074 * 69898 < 767 * 100000, "2^53 * 5^1074 has at most 767 digits");
+inline constexpr std::size_t max_exact_significant_digits = 771;
+static_assert(64 * 30103 + 1075 * 69898 < 771 * 100000, "2^64 * 5^1075 has at most 771 digits");
+
+// The same over the rest of the 80-bit extended range: e >= -16445, so below 2^64 * 5^16445 <
+// 10^11513.97 for e < 0, and an integer below 2^16384, of at most 4933 digits, otherwise.
+inline constexpr std::size_t max_extended_exact_significant_digits = 11514;
+static_assert(64 * 30103 + 16445 * 69898 < 11514 * 100000, "2^64 * 5^16445 has at most 11514 digits");
 
 // The precision %g takes when none is given.
 inline constexpr std::uint16_t default_general_precision = 6;

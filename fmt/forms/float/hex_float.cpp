@@ -5,6 +5,7 @@
 
 #include "pexora/fmt/forms/float/binary32.hpp"
 #include "pexora/fmt/forms/float/binary64.hpp"
+#include "pexora/fmt/forms/float/binary80.hpp"
 #include "pexora/fmt/forms/float/formatted_number.hpp"
 #include "pexora/fmt/forms/float/padded_number.hpp"
 
@@ -14,8 +15,9 @@ namespace {
 constexpr std::string_view lower_digits = "0123456789abcdef";
 constexpr std::string_view upper_digits = "0123456789ABCDEF";
 
-// binary64's fraction is 52 bits, 13 digits; the largest fraction any form has.
-constexpr unsigned max_fraction_digits = 13;
+// The extended format's 60 bits below the leading digit, 15 digits; the largest fraction any
+// form has.
+constexpr unsigned max_fraction_digits = 15;
 
 // Rounds `s` to `digits` fraction digits (fewer than it has), ties to even on the last kept
 // digit; a carry out of the fraction goes into the leading digit.
@@ -29,11 +31,16 @@ HexSignificand round_fraction(HexSignificand s, unsigned digits) noexcept {
     const bool up = rest > half || (rest == half && odd);
     std::uint64_t fraction = kept + (up ? 1 : 0);
     std::uint64_t lead = s.lead;
+    int exponent = s.exponent;
     if (fraction >> (4 * digits) != 0) {  // all kept digits were f: carry into the lead
         fraction = 0;
         ++lead;
     }
-    return {lead, fraction, digits, s.exponent};
+    if (lead == 16) {  // only an extended value's lead is f: 0x10 * 2^e is 1 * 2^(e + 4)
+        lead = 1;
+        exponent += 4;
+    }
+    return {lead, fraction, digits, exponent};
 }
 
 // The fraction digits of `s`, most significant first, into `out`; yields how many.
@@ -63,6 +70,16 @@ HexSignificand hex_significand(float value) noexcept {
     const int e = int(biased_exponent32(bits));
     if (e == 0) return {0, fraction, 6, fraction == 0 ? 0 : -126};
     return {1, fraction, 6, e - 127};
+}
+
+HexSignificand hex_significand(long double value) noexcept {
+    const ExtendedBits bits = extended_bits(value);
+    const int e = bits.sign_and_exponent & extended_exponent_all_ones;
+    const std::uint64_t lead = bits.significand >> 60;
+    const std::uint64_t fraction = bits.significand & ((std::uint64_t{1} << 60) - 1);
+    // Normal: S * 2^(e - 16383 - 63), the lead's unit 2^(e - 16386). Subnormal: as e = 1.
+    if (bits.significand == 0) return {0, 0, 15, 0};
+    return {lead, fraction, 15, (e == 0 ? 1 : e) - 16386};
 }
 
 Result write_hex_float(Formatter& f, std::string_view sign, HexSignificand s,

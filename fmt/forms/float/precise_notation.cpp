@@ -28,7 +28,8 @@ void point_if_none(std::uint16_t precision, bool point_always, FormattedNumber& 
 
 // The digits of a rounded fixed-notation value of k integer positions (k <= 0: none), written as
 // they are made: "0." and -k zeros before them when k <= 0, the point after k of them otherwise.
-Result write_fixed_digits(Formatter& f, std::string_view sign, ExactDigits& digits, std::uint16_t precision,
+template <class Digits>
+Result write_fixed_digits(Formatter& f, std::string_view sign, Digits& digits, std::uint16_t precision,
                           bool point_always) {
     const int k = digits.exponent();
     const auto count = std::uint64_t(k + precision);  // >= 1
@@ -66,6 +67,48 @@ void scaled_integer_layout(std::string_view n, std::uint16_t precision, Formatte
     }
 }
 
+template <class Digits>
+Result fixed_exact(Formatter& f, std::string_view sign, ExactValue value, std::uint16_t precision,
+                   bool point_always) {
+    FormattedNumber number{sign};
+    Digits digits{value.mant, value.exp};
+    const std::int64_t count = std::int64_t(digits.exponent()) + precision;
+    if (digits.rounds_to_power_of_ten(count)) {
+        decimal_layout("1", digits.exponent() + 1, precision, number);
+    } else if (count <= 0) {  // below half a unit of the last place
+        digit_with_zero_fraction("0", precision, number);
+    } else {
+        return write_fixed_digits(f, sign, digits, precision, point_always);
+    }
+    point_if_none(precision, point_always, number);
+    return write_padded(f, number, FloatClass::normal);
+}
+
+template <class Digits>
+Result scientific_exact(Formatter& f, std::string_view sign, ExactValue value, std::uint16_t precision,
+                        MarkerCase marker, bool point_always) {
+    FormattedNumber number{sign};
+    Digits digits{value.mant, value.exp};
+    const std::uint64_t count = std::uint64_t(precision) + 1;
+    if (digits.rounds_to_power_of_ten(std::int64_t(count))) {
+        digit_with_zero_fraction("1", precision, number);
+        point_if_none(precision, point_always, number);
+        exponent_suffix(digits.exponent(), marker, number);
+        return write_padded(f, number, FloatClass::normal);
+    }
+    FormattedNumber suffix{""};
+    exponent_suffix(digits.exponent() - 1, marker, suffix);
+    const bool trailing_point = point_always && precision == 0;
+    const std::size_t body_length =
+        std::size_t(count + (precision > 0 || trailing_point ? 1 : 0) + suffix.length());
+    return write_laid_out(f, sign, body_length, FloatClass::normal, [&]() -> Result {
+        DigitStream stream{f, precision > 0 ? 1 : DigitStream::no_point};
+        digits.write_rounded(count, stream);
+        if (!stream.finish() || (trailing_point && !f.write_str("."))) return FormatError{};
+        return write_number_parts(f, suffix);
+    });
+}
+
 }  // namespace
 
 Result write_fixed(Formatter& f, std::string_view sign, ExactValue value, std::uint16_t precision,
@@ -86,48 +129,25 @@ Result write_fixed(Formatter& f, std::string_view sign, ExactValue value, std::u
 
 Result write_fixed_exact(Formatter& f, std::string_view sign, ExactValue value, std::uint16_t precision,
                          bool point_always) {
-    FormattedNumber number{sign};
-    ExactDigits digits{value.mant, value.exp};
-    const std::int64_t count = std::int64_t(digits.exponent()) + precision;
-    if (digits.rounds_to_power_of_ten(count)) {
-        decimal_layout("1", digits.exponent() + 1, precision, number);
-    } else if (count <= 0) {  // below half a unit of the last place
-        digit_with_zero_fraction("0", precision, number);
-    } else {
-        return write_fixed_digits(f, sign, digits, precision, point_always);
+    if (needs_extended_digits(value.mant, value.exp)) {
+        return fixed_exact<ExtendedExactDigits>(f, sign, value, precision, point_always);
     }
-    point_if_none(precision, point_always, number);
-    return write_padded(f, number, FloatClass::normal);
+    return fixed_exact<ExactDigits>(f, sign, value, precision, point_always);
 }
 
 Result write_scientific(Formatter& f, std::string_view sign, ExactValue value, std::uint16_t precision,
                         MarkerCase marker, bool point_always) {
-    FormattedNumber number{sign};
     if (value.mant == 0) {
+        FormattedNumber number{sign};
         digit_with_zero_fraction("0", precision, number);
         point_if_none(precision, point_always, number);
         exponent_suffix(0, marker, number);
         return write_padded(f, number, FloatClass::zero);
     }
-    ExactDigits digits{value.mant, value.exp};
-    const std::uint64_t count = std::uint64_t(precision) + 1;
-    if (digits.rounds_to_power_of_ten(std::int64_t(count))) {
-        digit_with_zero_fraction("1", precision, number);
-        point_if_none(precision, point_always, number);
-        exponent_suffix(digits.exponent(), marker, number);
-        return write_padded(f, number, FloatClass::normal);
+    if (needs_extended_digits(value.mant, value.exp)) {
+        return scientific_exact<ExtendedExactDigits>(f, sign, value, precision, marker, point_always);
     }
-    FormattedNumber suffix{""};
-    exponent_suffix(digits.exponent() - 1, marker, suffix);
-    const bool trailing_point = point_always && precision == 0;
-    const std::size_t body_length =
-        std::size_t(count + (precision > 0 || trailing_point ? 1 : 0) + suffix.length());
-    return write_laid_out(f, sign, body_length, FloatClass::normal, [&]() -> Result {
-        DigitStream stream{f, precision > 0 ? 1 : DigitStream::no_point};
-        digits.write_rounded(count, stream);
-        if (!stream.finish() || (trailing_point && !f.write_str("."))) return FormatError{};
-        return write_number_parts(f, suffix);
-    });
+    return scientific_exact<ExactDigits>(f, sign, value, precision, marker, point_always);
 }
 
 }  // namespace pexora::detail

@@ -89,7 +89,7 @@ pexora::Result std_grammar_control(pexora::TextSink& sink) {
     const float single = 2.5f;
     const long double extended = 0.1L;
     return write(sink, pexora::format_args("{0:d} {0: 08d} {1: } {1: 012.3e} {2:s} {3:>8.2s} {4:s} {1:#.2f} "
-                                           "{1:+F} {1:<#10g} {1:G} {1:#.3a} {5:A} {5:#e} {5:f} {6} {6:+08?}\n"_fmt,
+                                           "{1:+F} {1:<#10g} {1:G} {1:#.3a} {5:A} {5:#e} {5:f} {6} {6:+08?} {6:.3} {6:#.2e} {6:F} {6:g} {6:#.3A}\n"_fmt,
                                            number, value, flag, c_text, "array", single, extended));
 }
 
