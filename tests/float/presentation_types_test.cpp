@@ -14,7 +14,6 @@
 #include <cstdlib>
 #include <iostream>
 #include <limits>
-#include <numbers>
 #include <random>
 #include <string>
 #include <vector>
@@ -338,6 +337,199 @@ TEST(PresentationTypes, HexadecimalWithOptions) {
     });
 }
 
+// A random spec string `[[fill]align][sign][#][0][width][.precision][type]`, read at run time,
+// against a text made by the references alone: the C library's conversion (or std::to_chars for
+// `a` and the shortest forms) with the sign and `#`, then padded here as the grammar says: the
+// fill on the side the alignment names (the odd one on the right when centred), zeros after the
+// sign under `0` with no alignment, spaces on the left otherwise. Widths count scalar values.
+struct SpecDraw {
+    std::string spec;
+    std::string fill = " ";
+    char align = 0;  // 0, '<', '>' or '^'
+    char sign = 0;   // 0, '+' or ' '
+    bool alternate = false;
+    bool zero = false;
+    int width = 0;
+    int precision = -1;
+    char type = 0;  // 0 (the display form) or one of fFeEgGaA
+};
+
+SpecDraw draw_spec_text(std::mt19937_64& rng) {
+    static const char* const fills[] = {"*", " ", "0", "x", "\u00e9", "\u2192", "\U0001F921"};
+    static constexpr char aligns[] = {0, '<', '>', '^'};
+    static constexpr char types[] = {0, 'f', 'F', 'e', 'E', 'g', 'G', 'a', 'A'};
+    SpecDraw d;
+    d.type = types[rng() % std::size(types)];
+    d.align = aligns[rng() % std::size(aligns)];
+    if (d.align != 0 && rng() % 2 == 0) d.fill = fills[rng() % std::size(fills)];
+    d.sign = "\0+ "[rng() % 3];
+    d.alternate = d.type != 0 && rng() % 3 == 0;  // `#` belongs to the presentation types
+    d.zero = rng() % 3 == 0;
+    if (rng() % 4 != 0) d.width = int(1 + rng() % 40);
+    // The display form's precision, or none for the shortest digits; e likewise.
+    if (rng() % 4 != 0) d.precision = int(rng() % 30);
+    if (d.align != 0) d.spec += (rng() % 2 == 0 && d.fill == " " ? "" : d.fill) + d.align;
+    if (d.sign != 0) d.spec += d.sign;
+    if (d.alternate) d.spec += '#';
+    if (d.zero) d.spec += '0';
+    if (d.width > 0) d.spec += std::to_string(d.width);
+    if (d.precision >= 0) d.spec += "." + std::to_string(d.precision);
+    if (d.type != 0) d.spec += d.type;
+    return d;
+}
+
+std::string upper_case(std::string text) {
+    for (char& c : text)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The shortest digits of `v` from std::to_chars in the given notation.
+template <class T>
+std::string to_chars_shortest(T v, std::chars_format notation) {
+    char text[400];
+    return std::string(text, std::to_chars(text, text + sizeof text, v, notation).ptr);
+}
+
+// The shortest digits as this library picks them, in to_chars' scientific text (d.ddde±X):
+// to_chars' own, except that of two equally near candidates, which to_chars settles by the
+// even last digit, the larger is taken. The exact value is such a tie when its digits after the
+// n shortest ones are a 5 alone (printf writes them exactly: 800 digits hold any double's).
+template <class T>
+std::string shortest_scientific(T v) {
+    const std::string ours = to_chars_shortest(v, std::chars_format::scientific);
+    std::string digits = ours.substr(0, ours.find('e'));
+    if (digits.size() > 1) digits.erase(1, 1);
+    const std::string exact = c_text("%.800e", double(v));
+    std::string exact_digits = exact.substr(0, exact.find('e'));
+    exact_digits.erase(1, 1);
+    const std::size_t n = digits.size();
+    if (exact_digits[n] != '5' || exact_digits.find_first_not_of('0', n + 1) != std::string::npos)
+        return ours;
+    std::string larger = exact_digits.substr(0, n);
+    int x = std::atoi(exact.c_str() + exact.find('e') + 1);
+    std::size_t i = n;
+    while (i > 0 && larger[i - 1] == '9')
+        larger[--i] = '0';
+    if (i == 0) {
+        larger = "1" + larger.substr(0, n - 1);
+        ++x;
+    } else {
+        ++larger[i - 1];
+    }
+    std::string text = larger.substr(0, 1) + (n > 1 ? "." + larger.substr(1) : "") + (x < 0 ? "e-" : "e+") +
+                       (std::abs(x) < 10 ? "0" : "") + std::to_string(std::abs(x));
+    T back{};
+    std::from_chars(text.data(), text.data() + text.size(), back);
+    return back == v ? text : ours;
+}
+
+// to_chars' shortest scientific text (d.ddde±X) in decimal notation: the same digits, then zeros
+// to the point, or "0." and zeros before them. (to_chars' own fixed notation writes a large value's
+// exact integer digits instead of zeros after the shortest digits: as short, and not this form.)
+std::string plain_decimal(const std::string& scientific) {
+    const std::size_t e = scientific.find('e');
+    std::string digits = scientific.substr(0, e);
+    if (digits.size() > 1) digits.erase(1, 1);  // the point after the first digit
+    const int x = std::atoi(scientific.c_str() + e + 1);
+    const int n = int(digits.size());
+    if (x < 0) return "0." + std::string(std::size_t(-x - 1), '0') + digits;
+    if (x >= n - 1) return digits + std::string(std::size_t(x - (n - 1)), '0');
+    return digits.substr(0, std::size_t(x + 1)) + "." + digits.substr(std::size_t(x + 1));
+}
+
+// The unpadded text of `v` under the draw: sign, then digits, as the references write them.
+template <class T>
+std::string reference_body(T v, const SpecDraw& d) {
+    const std::string sign = std::signbit(v) ? "-" : d.sign == 0 ? "" : std::string(1, d.sign);
+    const T magnitude = std::fabs(v);
+    const bool upper = d.type == 'F' || d.type == 'E' || d.type == 'G' || d.type == 'A';
+    if (std::isinf(v)) return sign + (upper ? "INF" : "inf");
+    const std::string flags = d.alternate ? "%#" : "%";
+    const std::string p = d.precision >= 0 ? ".*" : "";
+    const int precision = d.precision >= 0 ? d.precision : 6;
+    const double wide = double(magnitude);
+    switch (d.type) {
+        case 0:
+            if (d.precision >= 0) return sign + c_text("%.*f", d.precision, wide);
+            return sign + plain_decimal(shortest_scientific(magnitude));
+        case 'f':
+        case 'F': return sign + c_text(flags + ".*" + d.type, precision, wide);
+        case 'e':
+        case 'E': {
+            std::string text = d.precision >= 0 ? c_text(flags + ".*" + d.type, d.precision, wide)
+                                                : shortest_scientific(magnitude);
+            if (d.precision < 0 && d.alternate && text.find('.') == std::string::npos) text.insert(1, ".");
+            if (d.precision < 0 && upper) text = upper_case(text);
+            return sign + without_exponent_padding(text);
+        }
+        case 'g':
+        case 'G': {
+            if (!d.alternate) return sign + c_text(flags + ".*" + d.type, precision, wide);
+            RandomSpec r{FormattingOptions{}, "#", precision};
+            return sign + c_general_by_definition(wide, r, upper);
+        }
+        default: {  // a, A
+            std::string text = to_chars_hex(magnitude, d.precision, upper);
+            if (d.alternate && text.find('.') == std::string::npos) text.insert(1, ".");
+            return sign + text;
+        }
+    }
+}
+
+std::size_t scalar_count(std::string_view text) {
+    std::size_t n = 0;
+    for (const char c : text)
+        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    return n;
+}
+
+std::string repeated(const std::string& piece, std::size_t n) {
+    std::string text;
+    for (std::size_t i = 0; i < n; ++i)
+        text += piece;
+    return text;
+}
+
+template <class T>
+std::string reference_text(T v, const SpecDraw& d) {
+    const std::string body = reference_body(v, d);
+    const std::size_t length = scalar_count(body);
+    if (std::size_t(d.width) <= length) return body;
+    const std::size_t n = std::size_t(d.width) - length;
+    if (d.align == '<') return body + repeated(d.fill, n);
+    if (d.align == '^') return repeated(d.fill, n / 2) + body + repeated(d.fill, n - n / 2);
+    if (d.align == 0 && d.zero && std::isfinite(v)) {
+        const std::size_t sign = body[0] == '-' || body[0] == '+' || body[0] == ' ' ? 1 : 0;
+        return body.substr(0, sign) + std::string(n, '0') + body.substr(sign);
+    }
+    return repeated(d.fill, n) + body;
+}
+
+TEST(PresentationTypes, RandomSpecStringsAsReferences) {
+    const std::uint64_t seed = seed_from_environment();
+    std::mt19937_64 rng{seed + 2};
+    int failures = 0;
+    const auto expect = [&](const std::string& value, const SpecDraw& d, const FormattedText& got,
+                            const std::string& expected) {
+        if (got && got.text == expected) return;
+        ++failures;
+        ADD_FAILURE() << "seed " << seed << ", value " << value << ", spec '{:" << d.spec
+                      << "}': " << (got ? got.text : std::string(got.fault->what())) << " != " << expected;
+    };
+    for (int i = 0; i < 20000 && failures < 10; ++i) {
+        const SpecDraw d = draw_spec_text(rng);
+        const std::string text = "{:" + d.spec + "}";
+        double v = i % 50 == 0 ? (i % 100 == 0 ? inf : -inf) : draw(rng);
+        expect(c_text("%a", v), d, format(runtime(text), v), reference_text(v, d));
+        const float w = static_cast<float>(v);
+        // A binary32 value in the display form reads back as a float: its own shortest digits.
+        if (std::isfinite(w) || std::isinf(v))
+            expect(c_text("%a", double(w)) + "f", d, format(runtime(text), w), reference_text(w, d));
+    }
+    EXPECT_EQ(failures, 0) << "seed " << seed;
+}
+
 TEST(PresentationTypes, AlternateFormOfScientificNotation) {
     check({
         {__LINE__, format("{:#e} {:#e} {:#E} {:#e}"_fmt, 1.0, 1.5, 0.0, 1e-7), "1.e0 1.5e0 0.E0 1.e-7"},
@@ -346,27 +538,61 @@ TEST(PresentationTypes, AlternateFormOfScientificNotation) {
     });
 }
 
-// The examples of the standard's formatting clause, with NaN spelled as this library spells it.
+// The examples of the standard's formatting clause ([format.string.general], [format.string.std]
+// and [format.string.escaped], C++23), written out from its wording, with NaN spelled as this
+// library spells it. Left out, since they read otherwise here on purpose (README, "Coming from
+// std::format"): `{:6d}` and `{:+06d}` of a char (d is for integers), `{:L}` (refused), the
+// widths of "你好你好" and "🤡🤡🤡" (counted in scalar values, not display columns), and the
+// debug texts whose escapes differ: U+0000 is \0, a byte that starts no character \xc3, and
+// every grapheme extender (U+0301 after its e, U+FE0F) and U+200D is escaped.
 TEST(PresentationTypes, StandardExamples) {
-    const double pi = std::numbers::pi;
+    const double pi = 3.14159265358979323846;
     check({
+        // [format.string.general]: automatic and manual indexing.
+        {__LINE__, format("{} to {}"_fmt, "a", "b"), "a to b"},
+        {__LINE__, format("{1} to {0}"_fmt, "a", "b"), "b to a"},
+        // [format.string.std]: fill and align.
         {__LINE__, format("{:6}"_fmt, 42), "    42"},
-        {__LINE__, format("{:6}"_fmt, true), "true  "},
+        {__LINE__, format("{:6}"_fmt, 'x'), "x     "},
         {__LINE__, format("{:*<6}"_fmt, 'x'), "x*****"},
         {__LINE__, format("{:*>6}"_fmt, 'x'), "*****x"},
         {__LINE__, format("{:*^6}"_fmt, 'x'), "**x***"},
+        {__LINE__, format("{:6}"_fmt, true), "true  "},
+        {__LINE__, format("{:*<6.3}"_fmt, "123456"), "123***"},
+        {__LINE__, format("{:02}"_fmt, 1234), "1234"},
+        {__LINE__, format("{:*<}"_fmt, "12"), "12"},
+        {__LINE__, format("{:*<6}"_fmt, "12345678"), "12345678"},
+        {__LINE__, format("{:\U0001F921^6}"_fmt, "x"), "\U0001F921\U0001F921x\U0001F921\U0001F921\U0001F921"},
+        // Sign.
         {__LINE__, format("{0:},{0:+},{0:-},{0: }"_fmt, 1), "1,+1,1, 1"},
         {__LINE__, format("{0:},{0:+},{0:-},{0: }"_fmt, -1), "-1,-1,-1,-1"},
         {__LINE__, format("{0:},{0:+},{0:-},{0: }"_fmt, inf), "inf,+inf,inf, inf"},
         {__LINE__, format("{0:},{0:+},{0:-},{0: }"_fmt, nan), "NaN,+NaN,NaN, NaN"},
+        // The 0 flag, ignored under an explicit alignment.
         {__LINE__, format("{:+06d}"_fmt, 120), "+00120"},
         {__LINE__, format("{:#06x}"_fmt, 0xa), "0x000a"},
         {__LINE__, format("{:<06}"_fmt, -42), "-42   "},
+        // Width and precision, given or taken from arguments.
+        {__LINE__, format("{:10f}"_fmt, pi), "  3.141593"},
+        {__LINE__, format("{:{}f}"_fmt, pi, 10), "  3.141593"},
+        {__LINE__, format("{:.5f}"_fmt, pi), "3.14159"},
+        {__LINE__, format("{:.{}f}"_fmt, pi, 5), "3.14159"},
+        {__LINE__, format("{:10.5f}"_fmt, pi), "   3.14159"},
+        {__LINE__, format("{:{}.{}f}"_fmt, pi, 10, 5), "   3.14159"},
+        // Integer presentation types.
+        {__LINE__, format("{}"_fmt, 42), "42"},
         {__LINE__, format("{0:b} {0:d} {0:o} {0:x}"_fmt, 42), "101010 42 52 2a"},
         {__LINE__, format("{0:#x} {0:#X}"_fmt, 42), "0x2a 0X2A"},
-        {__LINE__, format("{:10f}"_fmt, pi), "  3.141593"},
-        {__LINE__, format("{:.5f}"_fmt, pi), "3.14159"},
-        {__LINE__, format("{:10.5f}"_fmt, pi), "   3.14159"},
+        // [format.string.escaped]: the debug form of texts and characters.
+        {__LINE__, format("[{}]"_fmt, "h\tllo"), "[h\tllo]"},
+        {__LINE__, format("[{:?}]"_fmt, "h\tllo"), "[\"h\\tllo\"]"},
+        {__LINE__,
+         format("[{:?}]"_fmt,
+                "\u0421\u043f\u0430\u0441\u0438\u0431\u043e, \u0412\u0438\u043a\u0442\u043e\u0440 \u2665!"),
+         "[\"\u0421\u043f\u0430\u0441\u0438\u0431\u043e, \u0412\u0438\u043a\u0442\u043e\u0440 \u2665!\"]"},
+        {__LINE__, format("[{:?}, {:?}]"_fmt, '\'', '"'), "['\\'', '\"']"},
+        {__LINE__, format("[{:?}]"_fmt, "\u0301"), "[\"\\u{301}\"]"},
+        {__LINE__, format("[{:?}]"_fmt, "\\\u0301"), "[\"\\\\\\u{301}\"]"},
     });
 }
 
