@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "pexora/fmt/fmt.hpp"
+#include "tests/support/grammar_padding.hpp"
 #include "tests/support/recording_sink.hpp"
 
 namespace pexora {
@@ -339,9 +340,8 @@ TEST(PresentationTypes, HexadecimalWithOptions) {
 
 // A random spec string `[[fill]align][sign][#][0][width][.precision][type]`, read at run time,
 // against a text made by the references alone: the C library's conversion (or std::to_chars for
-// `a` and the shortest forms) with the sign and `#`, then padded here as the grammar says: the
-// fill on the side the alignment names (the odd one on the right when centred), zeros after the
-// sign under `0` with no alignment, spaces on the left otherwise. Widths count scalar values.
+// `a` and the shortest forms) with the sign and `#`, then padded by the grammar's rules as
+// grammar_padding.hpp writes them out. Widths count scalar values.
 struct SpecDraw {
     std::string spec;
     std::string fill = " ";
@@ -477,33 +477,10 @@ std::string reference_body(T v, const SpecDraw& d) {
     }
 }
 
-std::size_t scalar_count(std::string_view text) {
-    std::size_t n = 0;
-    for (const char c : text)
-        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-    return n;
-}
-
-std::string repeated(const std::string& piece, std::size_t n) {
-    std::string text;
-    for (std::size_t i = 0; i < n; ++i)
-        text += piece;
-    return text;
-}
-
 template <class T>
 std::string reference_text(T v, const SpecDraw& d) {
-    const std::string body = reference_body(v, d);
-    const std::size_t length = scalar_count(body);
-    if (std::size_t(d.width) <= length) return body;
-    const std::size_t n = std::size_t(d.width) - length;
-    if (d.align == '<') return body + repeated(d.fill, n);
-    if (d.align == '^') return repeated(d.fill, n / 2) + body + repeated(d.fill, n - n / 2);
-    if (d.align == 0 && d.zero && std::isfinite(v)) {
-        const std::size_t sign = body[0] == '-' || body[0] == '+' || body[0] == ' ' ? 1 : 0;
-        return body.substr(0, sign) + std::string(n, '0') + body.substr(sign);
-    }
-    return repeated(d.fill, n) + body;
+    const testing::GrammarPadding padding{d.fill, d.align, d.zero, std::size_t(d.width)};
+    return testing::grammar_padded(reference_body(v, d), padding, true, std::isfinite(v));
 }
 
 TEST(PresentationTypes, RandomSpecStringsAsReferences) {

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <random>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -14,6 +17,7 @@
 
 #include "pexora/fmt/fmt.hpp"
 #include "tests/options/options_fixtures.hpp"
+#include "tests/support/grammar_padding.hpp"
 
 namespace pexora {
 namespace {
@@ -109,6 +113,132 @@ TEST(StdGrammar, ZeroFlagGivesWayToAnAlignment) {
         {__LINE__, format("[{:*<#08x}] [{:#08x}]"_fmt, 255, 255), "[0xff****] [0x0000ff]"},
         {__LINE__, format("[{:<08.2}] [{:08.2}]"_fmt, -2.5, -2.5), "[-2.50   ] [-0002.50]"},
     });
+}
+
+// A random spec string for an integer or a text, read at run time, against a text made without
+// the library: std::to_chars' digits in the base, the sign and the standard's prefixes ("0x",
+// "0X", "0b", "0B", and "0" before a non-zero octal value), padded by the grammar's rules
+// (grammar_padding.hpp); a text's first p scalar values under a precision p.
+struct IntegerSpec {
+    std::string spec;
+    testing::GrammarPadding padding;
+    char sign = 0;
+    bool alternate = false;
+    char type = 0;  // 0 or one of d x X o b B
+};
+
+const char* const fills[] = {"*", " ", "0", "x", "\u00e9", "\u2192", "\U0001F921"};
+constexpr char aligns[] = {0, '<', '>', '^'};
+
+// [[fill]align] and the width, the parts every type takes; the rest goes between them.
+std::string padding_spec(std::mt19937_64& rng, testing::GrammarPadding& p) {
+    p.align = aligns[rng() % std::size(aligns)];
+    if (p.align != 0 && rng() % 2 == 0) p.fill = fills[rng() % std::size(fills)];
+    if (rng() % 4 != 0) p.width = std::size_t(1 + rng() % 30);
+    if (p.align == 0) return "";
+    return (rng() % 2 == 0 && p.fill == " " ? "" : p.fill) + p.align;
+}
+
+IntegerSpec draw_integer_spec(std::mt19937_64& rng) {
+    static constexpr char types[] = {0, 'd', 'x', 'X', 'o', 'b', 'B'};
+    IntegerSpec d;
+    d.type = types[rng() % std::size(types)];
+    d.spec = padding_spec(rng, d.padding);
+    d.sign = "\0+ "[rng() % 3];
+    d.alternate = d.type != 0 && d.type != 'd' && rng() % 2 == 0;  // `#` is for the bases
+    d.padding.zero = rng() % 3 == 0;
+    if (d.sign != 0) d.spec += d.sign;
+    if (d.alternate) d.spec += '#';
+    if (d.padding.zero) d.spec += '0';
+    if (d.padding.width > 0) d.spec += std::to_string(d.padding.width);
+    if (d.type != 0) d.spec += d.type;
+    return d;
+}
+
+std::string reference_integer(bool negative, unsigned long long magnitude, const IntegerSpec& d) {
+    const int base = d.type == 'x' || d.type == 'X'   ? 16
+                     : d.type == 'o'                  ? 8
+                     : d.type == 'b' || d.type == 'B' ? 2
+                                                      : 10;
+    char digits[64];
+    std::string text(digits, std::to_chars(digits, digits + sizeof digits, magnitude, base).ptr);
+    if (d.type == 'X') {
+        for (char& c : text)
+            c = char(std::toupper(static_cast<unsigned char>(c)));
+    }
+    std::string prefix;
+    if (d.alternate) {
+        if (d.type == 'o')
+            prefix = magnitude != 0 ? "0" : "";
+        else
+            prefix = std::string("0") + d.type;
+    }
+    const std::string sign = negative ? "-" : d.sign == 0 ? "" : std::string(1, d.sign);
+    return testing::grammar_padded(sign + prefix + text, d.padding, true, true, prefix.size());
+}
+
+TEST(StdGrammar, RandomIntegerSpecsAsReferences) {
+    std::mt19937_64 rng{20261222};
+    int failures = 0;
+    for (int i = 0; i < 20000 && failures < 10; ++i) {
+        const IntegerSpec d = draw_integer_spec(rng);
+        const std::string text = "{:" + d.spec + "}";
+        const unsigned long long bits = rng() >> (rng() % 64);
+        const auto expect = [&](const FormattedText& got, const std::string& expected, const char* type) {
+            if (got && got.text == expected) return;
+            ++failures;
+            ADD_FAILURE() << type << " " << bits << ", spec '" << text
+                          << "': " << (got ? got.text : std::string(got.fault->what())) << " != " << expected;
+        };
+        const auto as_signed = static_cast<long long>(bits) * (rng() % 2 == 0 ? 1 : -1);
+        const bool negative = as_signed < 0;
+        const auto magnitude = negative ? 0 - static_cast<unsigned long long>(as_signed)
+                                        : static_cast<unsigned long long>(as_signed);
+        expect(format(runtime(text), as_signed), reference_integer(negative, magnitude, d), "long long");
+        expect(format(runtime(text), bits), reference_integer(false, bits, d), "unsigned long long");
+        const auto small = static_cast<short>(as_signed);
+        expect(
+            format(runtime(text), small),
+            reference_integer(small < 0, static_cast<unsigned long long>(small < 0 ? -int(small) : small), d),
+            "short");
+    }
+    EXPECT_EQ(failures, 0);
+}
+
+TEST(StdGrammar, RandomTextSpecsAsReferences) {
+    static const char* const pieces[] = {"a", "Z", " ", "\u00e9", "\u4f60", "\U0001F600", "-"};
+    std::mt19937_64 rng{20261223};
+    int failures = 0;
+    for (int i = 0; i < 5000 && failures < 10; ++i) {
+        testing::GrammarPadding padding;
+        std::string spec = padding_spec(rng, padding);
+        if (padding.width > 0) spec += std::to_string(padding.width);
+        const int precision = rng() % 3 == 0 ? -1 : int(rng() % 12);
+        if (precision >= 0) spec += "." + std::to_string(precision);
+        if (rng() % 2 == 0) spec += 's';
+        std::string value;
+        std::string cut;  // its first `precision` scalar values
+        const std::size_t length = rng() % 15;
+        for (std::size_t k = 0; k < length; ++k) {
+            value += pieces[rng() % std::size(pieces)];
+            if (precision < 0 || k < std::size_t(precision)) cut = value;
+        }
+        if (precision == 0) cut.clear();
+        const std::string text = "{:" + spec + "}";
+        const std::string expected = testing::grammar_padded(cut, padding, false);
+        const FormattedText got = format(runtime(text), value);
+        // `bool` takes no precision, as in the standard (it is for texts and floating point).
+        const FormattedText got_bool = format(runtime(text), length % 2 == 0);
+        const std::string bool_expected =
+            testing::grammar_padded(length % 2 == 0 ? "true" : "false", padding, false);
+        const bool bool_right = precision < 0 ? got_bool && got_bool.text == bool_expected : !got_bool;
+        if (got && got.text == expected && bool_right) continue;
+        ++failures;
+        ADD_FAILURE() << "'" << value << "', spec '" << text << "': " << (got ? got.text : "fault")
+                      << " != " << expected << "; bool: " << (got_bool ? got_bool.text : "fault")
+                      << " against " << bool_expected;
+    }
+    EXPECT_EQ(failures, 0);
 }
 
 TEST(StdGrammar, TupleOfOneFieldHasNoComma) {
