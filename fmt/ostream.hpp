@@ -36,9 +36,12 @@ concept OstreamOutput = enable_ostream_output<T> && Displayable<T>;
 
 }  // namespace pexora
 
-// In the global namespace, so that it is found for types of any namespace from code that does
-// not declare an `operator<<` of its own in a nearer scope (which hides it: add
-// `using ::operator<<;` there).
+// In the global namespace, so that it is found for types of any namespace from code that sees
+// no other `operator<<` in a nearer scope. A namespace that declares an `operator<<` of its own
+// hides this one from the code inside it, and argument-dependent lookup does not look in the
+// global namespace for a type of a named namespace: such a namespace adds
+// `using ::operator<<;` beside its own operators, which makes the bridge visible to its code and,
+// for its types, to argument-dependent lookup from anywhere.
 template <pexora::OstreamOutput T>
 std::ostream& operator<<(std::ostream& stream, const T& value) {
     using namespace pexora::literals;

@@ -77,10 +77,20 @@ TEST(DescriptorPrint, WritesEveryLineInOrder) {
 }
 
 TEST(DescriptorPrint, AnOutputErrorIsAFatalFailure) {
-    const ChildResult broken = run_destinations("descriptor", 3, StdoutKind::broken_pipe);
-    expect_failure_report(broken, "console/descriptor_sink.cpp",
-                          "failed printing to descriptor 1: Broken pipe (os error 32)");
-    EXPECT_EQ(broken.out, "");
+    struct Row {
+        StdoutKind kind;
+        const char* error;
+    };
+    const Row rows[] = {
+        {StdoutKind::broken_pipe, "Broken pipe (os error 32)"},
+        {StdoutKind::dev_full, "No space left on device (os error 28)"},
+    };
+    for (const Row& row : rows) {
+        const ChildResult r = run_destinations("descriptor", 3, row.kind);
+        expect_failure_report(r, "console/descriptor_sink.cpp",
+                              std::string{"failed printing to descriptor 1: "} + row.error);
+        EXPECT_EQ(r.out, "");
+    }
 }
 
 }  // namespace

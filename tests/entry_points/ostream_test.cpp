@@ -27,6 +27,23 @@ struct Broken {};
 
 }  // namespace app
 
+// Code in a namespace with an operator<< of its own, as iostream code often has: that one hides
+// the global bridge from unqualified lookup, and the using-declaration brings it back (for
+// argument-dependent lookup too, from any scope).
+namespace shop {
+
+struct Price {
+    long cents;
+};
+
+struct Label {};
+
+inline std::ostream& operator<<(std::ostream& stream, const Label&) { return stream << "label"; }
+
+using ::operator<<;
+
+}  // namespace shop
+
 template <>
 struct pexora::Display<app::Range> {
     static Result fmt(const app::Range& r, Formatter& f) {
@@ -49,7 +66,28 @@ struct pexora::Display<app::Broken> {
 };
 
 template <>
+struct pexora::Display<shop::Price> {
+    static Result fmt(const shop::Price& p, Formatter& f) {
+        using namespace pexora::literals;
+        return f.write_fmt(format_args("{}.{:02}"_fmt, p.cents / 100, p.cents % 100));
+    }
+};
+
+template <>
 inline constexpr bool pexora::enable_ostream_output<app::Range> = true;
+
+template <>
+inline constexpr bool pexora::enable_ostream_output<shop::Price> = true;
+
+namespace shop {
+
+std::string receipt(const Price& price) {
+    std::ostringstream stream;
+    stream << Label{} << ": " << price;
+    return stream.str();
+}
+
+}  // namespace shop
 
 namespace pexora {
 namespace {
@@ -90,6 +128,13 @@ TEST(OstreamPrint, OperatorWritesTheDisplayForm) {
     std::ostringstream stream;
     stream << app::Range{-3, 3} << " and " << 7 << ' ' << app::Range{0, 1};
     EXPECT_EQ(stream.str(), "(-3, 3) and 7 (0, 1)");
+}
+
+TEST(OstreamPrint, OperatorFromANamespaceWithItsOwnOperators) {
+    EXPECT_EQ(shop::receipt(shop::Price{1205}), "label: 12.05");
+    std::ostringstream stream;
+    stream << shop::Price{7};
+    EXPECT_EQ(stream.str(), "0.07");
 }
 
 // A stream buffer that takes `room` bytes and refuses the rest.

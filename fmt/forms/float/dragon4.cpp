@@ -110,7 +110,10 @@ ScaledValue<Big> scaled_value(const Interval<Big>& value) noexcept {
 // tested against the interval's upper end, with the same comparison, and found above it (else
 // the digits would have stopped there). For n = 1 that number is 10^k, above the interval by
 // the choice of k. So no raised digit is a 9, and no run of nines ever rounds up.
-void raise_last_digit(DigitString& out) noexcept { ++out.digits[out.length - 1]; }
+void raise_last_digit(DigitString& out) noexcept {
+    PEXORA_ASSERT(out.digits[out.length - 1] != '9', "a raised shortest digit carries");
+    ++out.digits[out.length - 1];
+}
 
 template <class Big>
 DigitString shortest(const Interval<Big>& value) noexcept {
