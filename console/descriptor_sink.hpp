@@ -5,13 +5,11 @@
 // EINTR and partial writes.
 
 #include <cstddef>
-#include <optional>
-#include <string_view>
 
+#include "pexora/console/gathering_sink.hpp"
 #include "pexora/console/io_error.hpp"
 #include "pexora/fmt/core/arguments.hpp"
 #include "pexora/fmt/core/format_string.hpp"
-#include "pexora/fmt/core/text_sink.hpp"
 
 namespace pexora {
 
@@ -22,32 +20,21 @@ inline constexpr std::size_t descriptor_sink_capacity = 1024;
 // A sink that gathers text in an area of its own and writes it to a descriptor when the area is
 // full and at `flush`. The first output error is kept: from then on every call fails, and
 // `error()` says why. The descriptor is borrowed, never closed.
-class DescriptorSink final : public TextSink {
+class DescriptorSink final : public detail::GatheringSink {
 public:
-    explicit DescriptorSink(int descriptor) noexcept : descriptor_{descriptor} { restart_window(); }
-    DescriptorSink(const DescriptorSink&) = delete;
-    DescriptorSink& operator=(const DescriptorSink&) = delete;
+    explicit DescriptorSink(int descriptor) noexcept
+        : GatheringSink{descriptor, area_, BadDescriptor::fails} {}
     // Writes what is still gathered; an error then is lost, so call `flush` first to see it.
-    ~DescriptorSink();
+    ~DescriptorSink() { (void)flush(); }
 
-    // Called for a text that does not fit the free area: writes what is gathered, then gathers
-    // the text, or writes it at once when it is as long as the area.
-    Result write_str(std::string_view text) noexcept override;
-
-    // Writes what is gathered.
-    Result flush();
-
-    [[nodiscard]] const std::optional<IoError>& error() const noexcept { return error_; }
-
-private:
-    Result send(std::string_view bytes);
-    void restart_window() noexcept { set_window(area_, area_ + descriptor_sink_capacity); }
-    [[nodiscard]] std::string_view gathered() const noexcept {
-        return {area_, static_cast<std::size_t>(window_next() - area_)};
+    // Writes what is gathered; fails once a write has failed.
+    Result flush() noexcept {
+        if (error() || write_gathered().is_error()) return FormatError{};
+        return success;
     }
 
-    int descriptor_;
-    std::optional<IoError> error_;
+private:
+    // Only the address is taken before the base is built; the bytes are written later.
     char area_[descriptor_sink_capacity];
 };
 
