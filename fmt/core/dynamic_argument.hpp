@@ -18,11 +18,16 @@ namespace pexora::detail {
 using FormFn = Result (*)(const void* value, Formatter& f);
 using CountFn = std::optional<std::uint16_t> (*)(const void* value);
 
-// Everything about a type that a run-time string may ask, one constant table per type.
+// Everything about a type that a run-time string may ask, one constant table per type. What it
+// offers is kept as flags beside the functions: a plain literal is checked while compiling, and
+// some compilers (g++ under -fsanitize=undefined) do not treat comparing a function's address
+// with null as a constant expression.
 struct TypeForms {
     std::array<FormFn, form_count> render;
+    std::array<bool, form_count> offered;
     std::array<OptionSet, form_count> honoured;
     CountFn count;  // null when the type cannot give a width or precision
+    bool counts;    // whether `count` is there
 };
 
 template <Form F, class T>
@@ -49,7 +54,11 @@ template <class T, std::size_t... F>
 constexpr TypeForms type_forms(std::index_sequence<F...>) noexcept {
     CountFn count = nullptr;
     if constexpr (CountType<T>) count = &count_of<T>;
-    return {{form_fn<Form(F), T>()...}, FormsOf<T>::honoured_options, count};
+    return {{form_fn<Form(F), T>()...},
+            {offers_form<Form(F), T>...},
+            FormsOf<T>::honoured_options,
+            count,
+            CountType<T>};
 }
 
 template <class T>
@@ -70,12 +79,12 @@ public:
     }
 
     [[nodiscard]] constexpr bool offers(Form form) const noexcept {
-        return forms_->render[std::size_t(form)] != nullptr;
+        return forms_->offered[std::size_t(form)];
     }
     [[nodiscard]] constexpr OptionSet honoured(Form form) const noexcept {
         return forms_->honoured[std::size_t(form)];
     }
-    [[nodiscard]] constexpr bool is_count() const noexcept { return forms_->count != nullptr; }
+    [[nodiscard]] constexpr bool is_count() const noexcept { return forms_->counts; }
     [[nodiscard]] constexpr std::string_view name() const noexcept { return name_; }
     [[nodiscard]] constexpr const TypeForms& forms() const noexcept { return *forms_; }
 
