@@ -97,7 +97,7 @@ TEST(Int128Forms, RandomValuesInEveryForm) {
         const U128 bits = u128(random(), random());
         // Every length of magnitude, from one bit to all of them.
         check_every_form(I128(bits >> (random() % 128)));
-        check_every_form(-I128(bits >> (random() % 128 + 1)));
+        check_every_form(-I128(bits >> (random() % 127 + 1)));  // a shift of 1 to 127
     }
 }
 
