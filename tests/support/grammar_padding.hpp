@@ -34,8 +34,9 @@ struct GrammarPadding {
 // the right when centred); with no alignment, zeros after the sign and `prefix_length` more
 // characters (a base prefix) under `0` for a finite number, else the fill on the left of a
 // number (`numeric`) or on the right of anything else.
-[[nodiscard]] inline std::string grammar_padded(const std::string& body, const GrammarPadding& p, bool numeric,
-                                                bool finite = true, std::size_t prefix_length = 0) {
+[[nodiscard]] inline std::string grammar_padded(const std::string& body, const GrammarPadding& p,
+                                                bool numeric, bool finite = true,
+                                                std::size_t prefix_length = 0) {
     const std::size_t length = scalar_count(body);
     if (p.width <= length) return body;
     const std::size_t n = p.width - length;
