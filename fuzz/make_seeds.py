@@ -102,3 +102,28 @@ write("stdout_writes", "nothing-written", bytes([BUFFERED, 128 + 2, 0, 240]) + s
 write("stdout_writes", "unbuffered", bytes([5, NO_FAULTS]) + short_piece(3) + short_piece(4, [3]))
 write("stdout_writes", "small-capacity", bytes([6, 7, NO_FAULTS]) + short_piece(5) + short_piece(9, [4])
       + short_piece(8))
+
+# ---- format_string: the bytes are the format string; arguments 0 int, 1 double, 2 text, 3 bool,
+# 4 unsigned, 5 char, and the unsigned named w ----
+format_seeds = {
+    "plain": "no placeholders at all",
+    "every-argument": "{} {} {} {} {} {} {w}",
+    "positions-and-names": "{2} {0:+} {w:>{4}} {1:.{w}}",
+    "options": "{0:*^+#012x} {1:<9.3e} {2:\u2192>8.2?} {3:^7} {5:?} {0:#b}",
+    "dynamic-counts": "{:{}.{}} {0:{4}} {1:.{6}}",
+    "escaped-braces": "{{}} {{{0}}} }}{{",
+    "unmatched-open": "abc {",
+    "unmatched-close": "abc } def",
+    "nested-too-deep": "{:{{}}}",
+    "unknown-type": "{:q}",
+    "fill-brace": "{:{<5}",
+    "missing-argument": "{9}",
+    "form-not-offered": "{2:x}",
+    "option-ignored": "{0:.3}",
+    "count-not-integer": "{0:{1}}",
+    "unknown-name": "{nobody}",
+    "huge-position": "{99999999999999999999}",
+    "bad-utf8-fill": b"{:\xff<5}",
+}
+for name, text in format_seeds.items():
+    write("format_string", name, text.encode("utf-8") if isinstance(text, str) else text)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fuzz/float_forms/float_forms_checks.hpp"
+#include "fuzz/format_string/format_string_checks.hpp"
 #include "fuzz/stdout_writes/stdout_writes_checks.hpp"
 #include "fuzz/text_debug/text_debug_checks.hpp"
 
@@ -28,6 +29,7 @@ const Target targets[] = {
     {"float_forms", fuzz::check_float_forms},
     {"text_debug", fuzz::check_text_debug},
     {"stdout_writes", fuzz::check_stdout_writes},
+    {"format_string", fuzz::check_format_string},
 };
 
 std::vector<std::uint8_t> read_file(const fs::path& path) {
