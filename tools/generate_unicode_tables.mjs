@@ -28,6 +28,8 @@ const setPaths = {
   default_ignorable: 'Binary_Property/Default_Ignorable_Code_Point',
   format: 'General_Category/Format',
   unassigned: 'General_Category/Unassigned',
+  control: 'General_Category/Control',
+  private_use: 'General_Category/Private_Use',
 };
 
 // { name: [[begin, end], ...] } for every set, ranges sorted and disjoint as the package has them.
@@ -212,10 +214,25 @@ ${wrap(words32)}
 `;
 }
 
-// A two-level bit map of the Basic Multilingual Plane: one byte per 256 code points names a
-// page of 256 bits (four 64-bit words), and equal pages are stored once. A lookup is two loads.
-const bmpEnd = 0x10000;
+// The escape decision of the debug forms as a two-level bit map of the code points below
+// `escapeMapEnd`: one byte per 256 code points names a page, and a page holds two bit maps of
+// its 256 code points, the characters escaped whatever the switches (controls, private use,
+// White_Space, Default_Ignorable_Code_Point, Cf, Cn) and the grapheme extenders (escaped under
+// their switch). Equal pages are stored once; a page is one 64-byte cache line, so a lookup is
+// one load of the page number and one or two loads from the same line.
 const pageSize = 256;
+const escapeMapEnd = 0x40000;
+
+// The control and private-use characters, fixed ranges in the code; the data must agree.
+const controlRanges = [
+  [0x0, 0x20],
+  [0x7f, 0xa0],
+];
+const privateUseRanges = [
+  [0xe000, 0xf900],
+  [0xf0000, 0xffffe],
+  [0x100000, 0x10fffe],
+];
 
 function union(...rangeLists) {
   const all = rangeLists.flat().map(([b, e]) => [b, e]).sort((x, y) => x[0] - y[0]);
@@ -228,40 +245,74 @@ function union(...rangeLists) {
   return out;
 }
 
-function emitBmpMap(name, comment, ranges) {
-  const bits = new Uint8Array(bmpEnd);
-  for (const [b, e] of clip(ranges, 0, bmpEnd)) bits.fill(1, b, e);
+function bitsOf(ranges, end) {
+  const bits = new Uint8Array(end);
+  for (const [b, e] of clip(ranges, 0, end)) bits.fill(1, b, e);
+  return bits;
+}
+
+function pageWords(bits, first) {
+  const words = [];
+  for (let w = 0; w < pageSize / 64; ++w) {
+    let word = 0n;
+    for (let k = 63; k >= 0; --k) word = (word << 1n) | BigInt(bits[first + w * 64 + k]);
+    words.push(word);
+  }
+  return words;
+}
+
+const word64 = (word) => `0x${word.toString(16).toUpperCase().padStart(16, '0')}`;
+
+function emitEscapeMap(sets) {
+  if (!sameRanges(sets.control, controlRanges)) fail('Cc differs from the fixed control ranges');
+  if (!sameRanges(sets.private_use, privateUseRanges)) fail('Co differs from the fixed private-use ranges');
+  const escaped = union(
+    controlRanges,
+    privateUseRanges,
+    sets.white_space,
+    sets.default_ignorable,
+    sets.format,
+    sets.unassigned,
+  );
+  // Past the map every code point is escaped under any switches, so no lookup is made there.
+  if (complement(escaped, escapeMapEnd, 0x110000).length !== 0) {
+    fail(`a code point from ${hex(escapeMapEnd)} upwards stands for itself`);
+  }
+  const always = bitsOf(escaped, escapeMapEnd);
+  const extend = bitsOf(sets.grapheme_extend, escapeMapEnd);
   const pages = [];
   const pageKeys = new Map();
   const pageOf = [];
-  for (let first = 0; first < bmpEnd; first += pageSize) {
-    const words = [];
-    for (let w = 0; w < pageSize / 64; ++w) {
-      let word = 0n;
-      for (let k = 63; k >= 0; --k) word = (word << 1n) | BigInt(bits[first + w * 64 + k]);
-      words.push(`0x${word.toString(16).toUpperCase().padStart(16, '0')}`);
-    }
-    const key = words.join(',');
+  for (let first = 0; first < escapeMapEnd; first += pageSize) {
+    const page = [pageWords(always, first), pageWords(extend, first)];
+    const key = page.flat().join(',');
     if (!pageKeys.has(key)) {
       pageKeys.set(key, pages.length);
-      pages.push(words);
+      pages.push(page);
     }
     pageOf.push(pageKeys.get(key));
   }
-  if (pages.length > 256) fail(`${name}: more than 256 distinct pages`);
+  if (pages.length > 256) fail('the escape map has more than 256 distinct pages');
   // Decode the map again and compare it with the ranges, code point by code point.
-  for (let c = 0; c < bmpEnd; ++c) {
-    const word = BigInt(pages[pageOf[c >> 8]][(c >> 6) & 3]);
-    if (Number((word >> BigInt(c & 63)) & 1n) !== bits[c]) fail(`${name}: the map differs at ${hex(c)}`);
+  for (let c = 0; c < escapeMapEnd; ++c) {
+    const [alwaysWords, extendWords] = pages[pageOf[c >> 8]];
+    const bit = (words) => Number((words[(c >> 6) & 3] >> BigInt(c & 63)) & 1n);
+    if (bit(alwaysWords) !== always[c] || bit(extendWords) !== extend[c]) fail(`the map differs at ${hex(c)}`);
   }
-  sizes[`${name}_map`] = pageOf.length + pages.length * 32;
-  return `// ${comment}
-// Bit c % 64 of word (c / 64) % 4 of page ${name}_page_of[c / 256]; ${pages.length} distinct pages, ${sizes[`${name}_map`]} bytes.
-inline constexpr std::uint8_t ${name}_page_of[${pageOf.length}] = {
+  sizes.escape_map = pageOf.length + pages.length * 64;
+  const pageLines = pages.map(
+    ([a, e]) => `    {{${a.map(word64).join(', ')}},\n     {${e.map(word64).join(', ')}}},`,
+  );
+  return `// The escape decision below U+${escapeMapEnd.toString(16).toUpperCase()}: bit c % 64 of word (c / 64) % 4 of the maps of page
+// escape_page_of[c / 256]; map 0 holds the characters escaped under any switches (controls,
+// private use, White_Space, Default_Ignorable_Code_Point, Cf, Cn), map 1 the grapheme extenders.
+// Every code point from escape_map_end upwards is escaped. ${pages.length} distinct pages, ${sizes.escape_map} bytes.
+inline constexpr char32_t escape_map_end = ${hex(escapeMapEnd)};
+inline constexpr std::uint8_t escape_page_of[${pageOf.length}] = {
 ${wrap(pageOf)}
 };
-inline constexpr std::uint64_t ${name}_pages[${pages.length}][4] = {
-${pages.map((words) => `    {${words.join(', ')}},`).join('\n')}
+alignas(64) inline constexpr std::uint64_t escape_pages[${pages.length}][2][4] = {
+${pageLines.join('\n')}
 };
 `;
 }
@@ -288,12 +339,7 @@ async function main() {
     emitSet('format', 'General_Category Cf (format), all code points.', sets.format),
     emitSet('unassigned', 'General_Category Cn (unassigned) from U+0378 to U+3FFFD.', unassigned),
     emitAssignedAboveTable(),
-    emitBmpMap(
-      'bmp_property_escape',
-      'The Basic Multilingual Plane: White_Space, Default_Ignorable_Code_Point, Cf or Cn.',
-      union(sets.white_space, sets.default_ignorable, sets.format, sets.unassigned),
-    ),
-    emitBmpMap('bmp_grapheme_extend', 'The Basic Multilingual Plane: Grapheme_Extend.', sets.grapheme_extend),
+    emitEscapeMap(sets),
   ].join('\n');
   const total = Object.values(sizes).reduce((a, b) => a + b, 0);
   const text = `// Generated by tools/generate_unicode_tables.mjs from Unicode ${unicodeVersion} data (npm package ${packageName} ${packageVersion}); do not edit. Regenerate: cd tools && npm ci && node generate_unicode_tables.mjs

@@ -109,23 +109,27 @@ TEST(UnicodeProperties, AroundTheBounds) {
     }
 }
 
-// The plane-0 bit maps and the run-length sets come from the same data by different encodings;
-// they must agree on every code point of the plane, and the maps must hold the table answers at
-// the hand-picked cases above as well.
-TEST(UnicodeProperties, BmpMapsAgreeWithTheRunLengthSets) {
-    for (char32_t c = 0; c < detail::bmp_end; ++c) {
-        const bool property = detail::is_white_space(c) || detail::is_default_ignorable(c) ||
-                              detail::is_format(c) || detail::is_unassigned(c);
-        ASSERT_EQ(detail::has_escaped_bmp_property(c), property) << std::hex << "U+" << std::uint32_t(c);
-        ASSERT_EQ(detail::is_bmp_grapheme_extend(c), detail::is_grapheme_extend(c))
-            << std::hex << "U+" << std::uint32_t(c);
+// The escape map and the run-length sets come from the same data by different encodings; the
+// map's decision must be that of the rows, read from the sets, at every code point and under
+// both settings of the grapheme-extender switch (the exhaustive test holds both to the data).
+TEST(UnicodeProperties, EscapeMapAgreesWithTheRows) {
+    for (char32_t c = 0x80; c <= 0x10FFFF; ++c) {
+        for (const bool extend : {false, true}) {
+            ASSERT_EQ(detail::needs_unicode_escape(c, extend),
+                      detail::needs_unicode_escape_by_rows(c, extend))
+                << std::hex << "U+" << std::uint32_t(c) << (extend ? " escaping" : " keeping")
+                << " grapheme extenders";
+        }
     }
-    EXPECT_TRUE(detail::has_escaped_bmp_property(0x3000));   // ideographic space
-    EXPECT_TRUE(detail::has_escaped_bmp_property(0xFEFF));   // zero width no-break space
-    EXPECT_TRUE(detail::has_escaped_bmp_property(0xFFFF));   // a noncharacter
-    EXPECT_FALSE(detail::has_escaped_bmp_property(0x00E9));  // e with acute
-    EXPECT_TRUE(detail::is_bmp_grapheme_extend(0x0301));     // combining acute accent
-    EXPECT_FALSE(detail::is_bmp_grapheme_extend(0x4E00));
+    EXPECT_TRUE(detail::needs_unicode_escape(0x3000, false));   // ideographic space
+    EXPECT_TRUE(detail::needs_unicode_escape(0xFEFF, false));   // zero width no-break space
+    EXPECT_TRUE(detail::needs_unicode_escape(0xFFFF, false));   // a noncharacter
+    EXPECT_FALSE(detail::needs_unicode_escape(0x00E9, true));   // e with acute
+    EXPECT_FALSE(detail::needs_unicode_escape(0x1F642, true));  // an emoji
+    EXPECT_TRUE(detail::needs_unicode_escape(0x0301, true));    // combining acute accent
+    EXPECT_FALSE(detail::needs_unicode_escape(0x0301, false));
+    EXPECT_TRUE(detail::needs_unicode_escape(0xE0100, false));   // a variation selector, above the map
+    EXPECT_TRUE(detail::needs_unicode_escape(0x110000, false));  // no code point
 }
 
 }  // namespace

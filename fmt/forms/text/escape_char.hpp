@@ -32,18 +32,35 @@ namespace detail {
     }
 }
 
-// Whether a character outside printable ASCII needs a Unicode escape. The order of the checks
-// is that of the decision (control, private use, then the property sets), and the cheap range
-// checks come first.
-[[nodiscard]] constexpr bool needs_unicode_escape(char32_t c, bool escape_grapheme_extend) noexcept {
-    // Below U+00A0 every character outside printable ASCII is a control, so no set is looked up
-    // for any character below U+0085, the first non-ASCII member of any of them.
-    if (is_control(c) || is_private_use(c)) return true;
-    if (c < bmp_end)
-        return has_escaped_bmp_property(c) || (escape_grapheme_extend && is_bmp_grapheme_extend(c));
-    return is_white_space(c) || (escape_grapheme_extend && is_grapheme_extend(c)) ||
-           is_default_ignorable(c) || is_format(c) || is_unassigned(c);
+// Whether a character outside printable ASCII needs a Unicode escape, row by row from the
+// property sets themselves: the reference that the escape map is held to.
+[[nodiscard]] constexpr bool needs_unicode_escape_by_rows(char32_t c, bool escape_grapheme_extend) noexcept {
+    return is_control(c) || is_private_use(c) || is_white_space(c) ||
+           (escape_grapheme_extend && is_grapheme_extend(c)) || is_default_ignorable(c) || is_format(c) ||
+           is_unassigned(c);
 }
+
+// The same decision in one lookup. From `escape_map_end` on every code point is escaped:
+// planes 4 to 13 are unassigned, plane 14 is default ignorable or unassigned, planes 15 and 16
+// are private use or noncharacters (the generator checks this against the data).
+[[nodiscard]] constexpr bool needs_unicode_escape(char32_t c, bool escape_grapheme_extend) noexcept {
+    if (c < unicode_tables::escape_map_end) return in_escape_map(c, escape_grapheme_extend);
+    return true;
+}
+
+// Both agree at the ends of the map and of the ranges it folds in.
+inline constexpr char32_t escape_map_samples[] = {
+    0x7F,   0x80,   0x9F,   0xA0,    0xAD,    0x300,   0x36F,   0x378,   0x200D,  0xDFFF,  0xE000,   0xF8FF,
+    0xF900, 0xFEFF, 0xFFFF, 0x1F642, 0x3FFFD, 0x3FFFE, 0x3FFFF, 0x40000, 0xE0001, 0xE0100, 0x10FFFF,
+};
+static_assert([] {
+    for (const char32_t c : escape_map_samples) {
+        for (const bool extend : {false, true}) {
+            if (needs_unicode_escape(c, extend) != needs_unicode_escape_by_rows(c, extend)) return false;
+        }
+    }
+    return true;
+}());
 
 // The letter of the escape of `c` (see `EscapedChar`): 0 for none, 'u' for a Unicode escape.
 [[nodiscard]] constexpr char escape_letter(char32_t c, bool escape_grapheme_extend, bool escape_apostrophe,

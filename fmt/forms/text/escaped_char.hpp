@@ -41,6 +41,12 @@ public:
         return std::string_view{chars_.data(), length_};
     }
 
+    // All `max_length` bytes held inline, the sequence first: a writer with room for them may
+    // copy the whole array, a copy of fixed size, and keep only `sequence().size()` bytes.
+    [[nodiscard]] constexpr const std::array<char, max_length>& padded_sequence() const noexcept {
+        return chars_;
+    }
+
 private:
     constexpr void push(char c) noexcept { chars_[length_++] = c; }
 

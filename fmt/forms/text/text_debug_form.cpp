@@ -12,10 +12,17 @@
 #include "pexora/fmt/core/utf8.hpp"
 #include "pexora/fmt/forms/integer/radix_digits.hpp"
 #include "pexora/fmt/forms/text/escape_char.hpp"
+#include "pexora/fmt/forms/text/plain_ascii_scan.hpp"
 
 namespace pexora {
 
 namespace {
+
+using detail::bytes_needing_a_look;
+using detail::high_bits;
+using detail::plain_ascii;
+using detail::skip_plain_ascii;
+using detail::word_size;
 
 // The switches of the text debug form: escape grapheme extenders and the double quote, not
 // the apostrophe.
@@ -23,164 +30,328 @@ constexpr bool escape_grapheme_extend = true;
 constexpr bool escape_apostrophe = false;
 constexpr bool escape_double_quote = true;
 
-// Printable ASCII other than the double quote and the backslash always stands for itself, so
-// the scan passes over it without decoding. A table of the 256 byte values keeps the test to
-// one load per byte for the last few bytes of a text.
-constexpr auto plain_ascii = [] {
-    std::array<bool, 256> plain{};
-    for (int byte = 0x20; byte <= 0x7E; ++byte)
-        plain[std::size_t(byte)] = byte != '"' && byte != '\\';
-    return plain;
-}();
-
-// The scan looks at eight bytes at once: a word none of whose bytes needs a look is passed over
-// whole. Each test works on the low seven bits of every byte, so no carry crosses into the
-// next byte, and marks the high bit of each byte it finds.
-static_assert(std::endian::native == std::endian::little, "the lowest mark must be the first byte in memory");
-constexpr std::uint64_t each_byte = 0x0101010101010101;
-constexpr std::uint64_t high_bits = each_byte * 0x80;
-constexpr std::uint64_t low_bits = each_byte * 0x7F;
-constexpr std::size_t word_size = sizeof(std::uint64_t);
-
-// Low seven bits that are not 0 (adding 0x7F carries into the high bit).
-[[nodiscard]] constexpr std::uint64_t nonzero(std::uint64_t low) noexcept { return low + low_bits; }
-
-// The bytes that are not plain ASCII: controls, '"', '\\', DEL and every byte from 0x80 on.
-[[nodiscard]] constexpr std::uint64_t bytes_needing_a_look(std::uint64_t word) noexcept {
-    const std::uint64_t low = word & low_bits;
-    const std::uint64_t printable = low + each_byte * (0x80 - 0x20);  // low >= 0x20
-    const std::uint64_t delete_char = low + each_byte;                // low == 0x7F
-    const std::uint64_t stands_for_itself =
-        printable & nonzero(low ^ (each_byte * '"')) & nonzero(low ^ (each_byte * '\\'));
-    return (word | delete_char | ~stands_for_itself) & high_bits;
-}
-
-// Every byte value at every place in a word of plain bytes, and after a byte needing a look.
-static_assert(
-    [] {
-        for (std::uint64_t byte = 0; byte < 256; ++byte) {
-            const bool plain = plain_ascii[byte];
-            for (int place = 0; place < 8; ++place) {
-                const int shift = 8 * place;
-                const std::uint64_t word = (each_byte * 'a' & ~(std::uint64_t(0xFF) << shift)) | byte
-                                                                                                     << shift;
-                const std::uint64_t marks = bytes_needing_a_look(word);
-                if (plain ? marks != 0 : std::countr_zero(marks) / 8 != place) return false;
-                if (place > 0 && std::countr_zero(bytes_needing_a_look(word & ~std::uint64_t(0xFF))) != 7)
-                    return false;
-            }
-        }
-        return true;
-    }(),
-    "the word test finds exactly the first byte that the byte table does not pass over");
-
-// Inlined into the walk, so that its constants are set up once per text rather than once per run.
-// Runs between escapes and letters of other scripts are often short, or empty, so the first
-// byte is tested on its own before the words.
-[[gnu::always_inline]] inline std::size_t skip_plain_ascii(std::string_view text, std::size_t i) noexcept {
-    if (i == text.size() || !plain_ascii[static_cast<unsigned char>(text[i])]) return i;
-    for (; text.size() - i >= word_size; i += word_size) {
-        std::uint64_t word;
-        std::memcpy(&word, text.data() + i, word_size);
-        if (const std::uint64_t marks = bytes_needing_a_look(word))
-            return i + std::size_t(std::countr_zero(marks)) / 8;
-    }
-    while (i < text.size() && plain_ascii[static_cast<unsigned char>(text[i])])
-        ++i;
-    return i;
-}
-
-// Every ASCII byte the scan stops at is escaped; their escapes are made once, by `escape_char`
-// itself, so that the walk needs no decoding and no escape building for them.
-struct AsciiEscape {
-    std::array<char, 6> chars{};  // the longest is "\u{7f}"
+// What each ASCII byte becomes in the output: itself when the scan passes over it, otherwise its
+// escape, made once by `escape_char` itself so that the walk needs no decoding and no escape
+// building for ASCII. Eight bytes an entry, so that a writer with room copies an entry as one
+// word whatever its length.
+struct AsciiOutput {
+    std::array<char, 7> chars{};  // the longest is "\u{7f}"
     std::uint8_t length = 0;
 };
+static_assert(sizeof(AsciiOutput) == word_size);
 
-constexpr auto ascii_escapes = [] {
-    std::array<AsciiEscape, 128> escapes{};
+constexpr auto ascii_outputs = [] {
+    std::array<AsciiOutput, 128> outputs{};
     for (char32_t c = 0; c < 128; ++c) {
         const EscapedChar escaped =
             escape_char(c, escape_grapheme_extend, escape_apostrophe, escape_double_quote);
-        const std::string_view sequence = escaped.sequence();
+        const std::string_view sequence = escaped.is_escaped() ? escaped.sequence() : std::string_view{};
+        outputs[c].chars[0] = char(c);
         for (std::size_t k = 0; k < sequence.size(); ++k)
-            escapes[c].chars[k] = sequence[k];
-        escapes[c].length = std::uint8_t(sequence.size());
+            outputs[c].chars[k] = sequence[k];
+        outputs[c].length = std::uint8_t(escaped.is_escaped() ? sequence.size() : 1);
     }
-    return escapes;
+    return outputs;
 }();
+
+// The longest output of an ASCII byte.
+constexpr std::size_t max_ascii_output = 6;
 
 static_assert(
     [] {
-        for (int byte = 0; byte < 128; ++byte) {
-            if ((ascii_escapes[std::size_t(byte)].length != 0) == plain_ascii[std::size_t(byte)])
-                return false;
+        for (std::size_t byte = 0; byte < 128; ++byte) {
+            const AsciiOutput& out = ascii_outputs[byte];
+            const bool itself = out.length == 1 && out.chars[0] == char(byte);
+            if (itself != plain_ascii[byte] || out.length > max_ascii_output) return false;
         }
         return true;
     }(),
-    "exactly the ASCII bytes the scan stops at have an escape");
-
-[[nodiscard]] std::string_view ascii_escape(unsigned char byte) noexcept {
-    return std::string_view{ascii_escapes[byte].chars.data(), ascii_escapes[byte].length};
-}
+    "exactly the ASCII bytes the scan passes over stand for themselves; the others have an escape");
 
 // A byte that starts no well-formed character, as "\x" and two lower-case hexadecimal digits (the
 // escape the `char` debug form gives a byte outside ASCII).
-class ByteEscape {
-public:
-    explicit ByteEscape(unsigned char byte) noexcept {
-        const std::string_view digits = detail::lower_hex_radix.alphabet;
-        chars_[2] = digits[byte >> 4];
-        chars_[3] = digits[byte & 0xF];
-    }
-    [[nodiscard]] std::string_view sequence() const noexcept { return {chars_, sizeof chars_}; }
+constexpr std::size_t byte_escape_length = 4;
 
-private:
-    char chars_[4] = {'\\', 'x', '0', '0'};
+void write_byte_escape(unsigned char byte, char* out) noexcept {
+    const std::string_view digits = detail::lower_hex_radix.alphabet;
+    out[0] = '\\';
+    out[1] = 'x';
+    out[2] = digits[byte >> 4];
+    out[3] = digits[byte & 0xF];
+}
+
+// How the character at a place where the scan stopped is shown: `taken` bytes of the text, and
+// the length of the escape written for them (0 when they stand for themselves).
+struct Shown {
+    std::size_t taken;
+    std::size_t escape_length;
 };
 
-// Hands `emit` the pieces between the quotes in order: each run of characters that stand for
-// themselves (a slice of `text`, empty when two escapes touch or at either end next to one)
-// and each escape sequence. Writing and counting share this walk, so the width is counted over
-// exactly what is written. Stops at the first failure of `emit` and yields it.
-template <class Emit>
-Result walk_escaped(std::string_view text, Emit&& emit) {
-    // The bytes [run_start, i) stand for themselves and leave together as one slice.
-    const auto run = [&](std::size_t run_start, std::size_t i) {
-        return std::string_view{text.data() + run_start, i - run_start};
-    };
-    std::size_t run_start = 0;
-    std::size_t i = skip_plain_ascii(text, 0);
-    while (i < text.size()) {
-        if (const auto byte = static_cast<unsigned char>(text[i]); byte < 0x80) {
-            if (!emit(run(run_start, i)) || !emit(ascii_escape(byte))) return FormatError{};
-            run_start = i + 1;
-            i = skip_plain_ascii(text, run_start);
-            continue;
-        }
-        const Utf8Step c = decode_utf8_step(text.substr(i));
-        if (!c.valid) {
-            // Each byte of an ill-formed sequence is shown as itself; what follows is read afresh.
-            const ByteEscape escape{static_cast<unsigned char>(text[i])};
-            if (!emit(run(run_start, i)) || !emit(escape.sequence())) return FormatError{};
-            run_start = i + 1;
-            i = skip_plain_ascii(text, run_start);
-            continue;
-        }
-        const EscapedChar escaped =
-            escape_char(c.value, escape_grapheme_extend, escape_apostrophe, escape_double_quote);
-        if (escaped.is_escaped()) {
-            if (!emit(run(run_start, i)) || !emit(escaped.sequence())) return FormatError{};
-            run_start = i + c.length;
-        }
-        i = skip_plain_ascii(text, i + c.length);
+// Room a caller of `show_at` leaves at `out`: the escape is written with copies of fixed size,
+// which may reach past its end.
+constexpr std::size_t show_room = EscapedChar::max_length;
+static_assert(sizeof(AsciiOutput) <= show_room && byte_escape_length <= show_room);
+
+// Decides the character that starts at `text[i]` (i < text.size(), a byte the scan stopped at)
+// and writes its escape, if it has one, to `out`. Each byte of an ill-formed sequence is shown
+// as itself, escaped; what follows is read afresh. The one home of the walk's decision, shared
+// by the piecewise walk and the window path.
+[[gnu::always_inline]] inline Shown show_at(std::string_view text, std::size_t i, char* out) noexcept {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x80) {
+        std::memcpy(out, &ascii_outputs[byte], sizeof(AsciiOutput));
+        const std::size_t length = ascii_outputs[byte].length;
+        return {1, length == 1 ? 0 : length};
     }
-    return emit(run(run_start, text.size()));
+    const Utf8Step c = decode_utf8_step(text.substr(i));
+    if (!c.valid) {
+        write_byte_escape(byte, out);
+        return {1, byte_escape_length};
+    }
+    // The decision alone first: most characters outside ASCII stand for themselves, and for them
+    // no escape is built.
+    const char letter =
+        detail::escape_letter(c.value, escape_grapheme_extend, escape_apostrophe, escape_double_quote);
+    if (letter == 0) return {c.length, 0};
+    const EscapedChar escaped{c.value, letter};
+    std::memcpy(out, escaped.padded_sequence().data(), EscapedChar::max_length);
+    return {c.length, escaped.sequence().size()};
+}
+
+// One step of the piecewise walk from a run start: the run of characters that stand for
+// themselves up to the next escape (a slice of the text, empty when two escapes touch or at
+// either end next to one), and that escape; or, at the end of the text, the last run alone.
+struct Piece {
+    std::string_view run;
+    std::array<char, show_room> escape_chars;
+    std::size_t escape_length = 0;
+    std::size_t next = 0;  // where the next run starts
+    bool last = false;     // the last run: no escape follows
+
+    [[nodiscard]] std::string_view escape() const noexcept { return {escape_chars.data(), escape_length}; }
+};
+
+Piece next_piece(std::string_view text, std::size_t run_start) noexcept {
+    Piece piece;
+    std::size_t i = skip_plain_ascii(text, run_start);
+    while (i < text.size()) {
+        const Shown shown = show_at(text, i, piece.escape_chars.data());
+        if (shown.escape_length != 0) {
+            piece.run = text.substr(run_start, i - run_start);
+            piece.escape_length = shown.escape_length;
+            piece.next = i + shown.taken;
+            return piece;
+        }
+        i = skip_plain_ascii(text, i + shown.taken);
+    }
+    piece.run = text.substr(run_start);
+    piece.next = text.size();
+    piece.last = true;
+    return piece;
+}
+
+// Hands `emit` the pieces between the quotes from the run start `i` on, in order. Writing and
+// counting share this walk, so the width is counted over exactly what is written. Stops at the
+// first failure of `emit` and yields it.
+template <class Emit>
+Result walk_escaped(std::string_view text, std::size_t i, Emit&& emit) {
+    for (;;) {
+        const Piece piece = next_piece(text, i);
+        if (!emit(piece.run)) return FormatError{};
+        if (piece.last) return success;
+        if (!emit(piece.escape())) return FormatError{};
+        i = piece.next;
+    }
+}
+
+// The window path: while the sink's window has room to spare, the text's output is built in a
+// small stage on the stack, each run copied as it is scanned and each escape written with
+// copies of fixed size, and moved into the window in blocks with copies of exact length, so no
+// byte lands in the window that is not the output's own. Every piece it writes is shorter than
+// the room left where the piece starts, so `TextSink::append` would have put the very same
+// bytes into the window without a call: what the sink observes is that of the piecewise walk,
+// for a sink without a window (which never gets here) and for one with a window alike.
+//
+// A step is taken only while `step_room` bytes of the window are free past the output's end.
+// When a step does not fit, only the whole pieces are committed, and the caller goes on piece
+// by piece from the start of the run in progress, exactly as the piecewise walk would from
+// there. (Bytes of that run may already be in the window past the committed end; they are the
+// run's own, at its own place, so the piecewise walk writes the same bytes over them.)
+class WindowWalk {
+public:
+    // The largest step: eight ASCII bytes each shown as its longest escape, the last copied as a
+    // whole table entry.
+    static constexpr std::size_t step_room = 8 * max_ascii_output + 2 * word_size;
+    static_assert(step_room >= show_room + word_size && step_room >= max_utf8_length + word_size);
+
+    // The stage the output is built in: `stage_size` bytes, then room for one more step.
+    static constexpr std::size_t stage_size = 256;
+    using Stage = std::array<char, stage_size + step_room>;
+
+    // `stage` is kept apart from the walk, so that the walk's own fields stay in registers
+    // (stores into a char array inside it could change any of them).
+    WindowWalk(std::string_view text, std::size_t run_start, char* window, std::size_t room,
+               Stage& stage) noexcept
+        : text_{text},
+          i_{run_start},
+          run_start_{run_start},
+          window_{window},
+          room_{room},
+          stage_{stage.data()},
+          out_{stage.data()} {}
+    WindowWalk(const WindowWalk&) = delete;
+    WindowWalk& operator=(const WindowWalk&) = delete;
+
+    // Walks from the run start given on construction until the text ends (yields true) or the
+    // room runs short (yields false); `finish` then moves the whole pieces into the window.
+    bool write() noexcept {
+        while (written() + step_room <= room_) {
+            if (staged() >= stage_size) flush();
+            if (text_.size() - i_ < word_size) {
+                if (i_ == text_.size()) {
+                    end_run();
+                    return true;
+                }
+                one_character();
+                continue;
+            }
+            std::uint64_t word;
+            std::memcpy(&word, text_.data() + i_, word_size);
+            if ((word & high_bits) != 0) {
+                one_character();
+            } else if (const std::uint64_t marks = bytes_needing_a_look(word)) {
+                ascii_word(word, marks);
+            } else if (!plain_run()) {
+                return false;
+            }
+        }
+        return false;
+    }
+
+    // Puts the output up to the end of the last whole piece into the window; yields its length.
+    std::size_t finish() noexcept {
+        if (run_out_ > flushed_) std::memcpy(window_ + flushed_, stage_, run_out_ - flushed_);
+        return run_out_;
+    }
+
+    // Where the piecewise walk goes on when `write` yields false.
+    [[nodiscard]] std::size_t run_start() const noexcept { return run_start_; }
+
+private:
+    [[nodiscard]] std::size_t staged() const noexcept { return std::size_t(out_ - stage_); }
+    [[nodiscard]] std::size_t written() const noexcept { return flushed_ + staged(); }
+
+    void flush() noexcept {
+        std::memcpy(window_ + flushed_, stage_, staged());
+        flushed_ += staged();
+        out_ = stage_;
+    }
+
+    void end_run() noexcept {
+        run_start_ = i_;
+        run_out_ = written();
+    }
+
+    // Eight ASCII bytes, some of them escaped: each byte's table entry in turn, with no branch on
+    // which. The run then starts after the last escaped byte, the bytes after which are plain.
+    void ascii_word(std::uint64_t word, std::uint64_t marks) noexcept {
+        for (std::size_t k = 0; k < word_size; ++k) {
+            const AsciiOutput& shown = ascii_outputs[(word >> (8 * k)) & 0x7F];
+            std::memcpy(out_, &shown, sizeof shown);
+            out_ += shown.length;
+        }
+        const std::size_t plain_after = std::size_t(std::countl_zero(marks)) / 8;
+        i_ += word_size;
+        run_start_ = i_ - plain_after;
+        run_out_ = written() - plain_after;
+    }
+
+    // At least a word of plain bytes: the run goes on to the next byte needing a look and is
+    // copied in one piece, into the stage if it has room, else straight into the window, if it
+    // leaves room for a step after it.
+    bool plain_run() noexcept {
+        const std::size_t end = skip_plain_ascii(text_, i_ + word_size);
+        const std::size_t length = end - i_;
+        if (written() + length + step_room > room_) return false;
+        if (staged() + length <= stage_size) {
+            std::memcpy(out_, text_.data() + i_, length);
+            out_ += length;
+        } else {
+            flush();
+            std::memcpy(window_ + flushed_, text_.data() + i_, length);
+            flushed_ += length;
+        }
+        i_ = end;
+        return true;
+    }
+
+    // The character at `i_`, which may be plain ASCII, an escaped byte or any other character.
+    void one_character() noexcept {
+        const auto byte = static_cast<unsigned char>(text_[i_]);
+        if (plain_ascii[byte]) {
+            *out_++ = char(byte);
+            ++i_;
+            return;
+        }
+        const Shown shown = show_at(text_, i_, out_);
+        if (shown.escape_length != 0) {
+            out_ += shown.escape_length;
+            i_ += shown.taken;
+            end_run();
+            return;
+        }
+        copy_character(shown.taken);
+    }
+
+    // A character outside ASCII that stands for itself: a copy of fixed size where the text has
+    // four bytes left.
+    void copy_character(std::size_t length) noexcept {
+        if (text_.size() - i_ >= max_utf8_length) {
+            std::memcpy(out_, text_.data() + i_, max_utf8_length);
+        } else {
+            std::memcpy(out_, text_.data() + i_, length);
+        }
+        out_ += length;
+        i_ += length;
+    }
+
+    std::string_view text_;
+    std::size_t i_;
+    std::size_t run_start_;
+    char* const window_;
+    const std::size_t room_;
+    std::size_t flushed_ = 0;  // bytes moved into the window
+    std::size_t run_out_ = 0;  // output bytes of the whole pieces so far
+    char* const stage_;
+    char* out_;
+};
+
+// Writes the pieces between the quotes: through the window while it has room to spare, piece by
+// piece otherwise, and back to the window whenever a call leaves room again (a growing sink
+// offers a larger window after `write_str`).
+Result write_escaped(std::string_view text, Formatter& f) {
+    TextSink& sink = f.buf();
+    std::size_t i = 0;
+    for (;;) {
+        if (const std::size_t room = sink.window_room(); room > WindowWalk::step_room) {
+            WindowWalk::Stage stage;
+            WindowWalk walk{text, i, sink.window_next(), room, stage};
+            const bool done = walk.write();
+            sink.commit(walk.finish());
+            if (done) return success;
+            i = walk.run_start();
+        }
+        const Piece piece = next_piece(text, i);
+        if (!f.write_str(piece.run)) return FormatError{};
+        if (piece.last) return success;
+        if (!f.write_str(piece.escape())) return FormatError{};
+        i = piece.next;
+    }
 }
 
 Result write_quoted(std::string_view text, Formatter& f) {
     if (!f.write_char(U'"')) return FormatError{};
-    if (!walk_escaped(text, [&](std::string_view piece) { return f.write_str(piece); })) return FormatError{};
+    if (!write_escaped(text, f)) return FormatError{};
     return f.write_char(U'"');
 }
 
@@ -191,7 +362,7 @@ std::size_t quoted_length(std::string_view text) noexcept {
         length += detail::scalar_count(piece);
         return success;
     };
-    (void)walk_escaped(text, count);  // counting never fails
+    (void)walk_escaped(text, 0, count);  // counting never fails
     return length;
 }
 

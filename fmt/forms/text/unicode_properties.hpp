@@ -3,7 +3,7 @@
 // Membership of a code point in the five Unicode 17.0.0 property sets that decide the escapes of
 // the text debug form. Each lookup answers exactly as the Unicode Character Database does for
 // every value from U+0000 to U+10FFFF; below the first member of a set it answers without
-// touching a table.
+// touching a table. The escape decision itself is read from one generated map that unites them.
 
 #include <cstddef>
 #include <cstdint>
@@ -75,26 +75,15 @@ static_assert([] {
     return !is_assigned_above_unassigned_table(c);
 }
 
-// The Basic Multilingual Plane, where most text lies, is looked up in two-level bit maps
-// instead: one load names the page of 256 code points, one more reads the bit.
-inline constexpr char32_t bmp_end = 0x10000;
-
-template <std::size_t Pages>
-[[nodiscard]] constexpr bool in_bmp_map(const std::uint8_t (&page_of)[bmp_end / 256],
-                                        const std::uint64_t (&pages)[Pages][4], char32_t c) noexcept {
-    return ((pages[page_of[c >> 8]][(c >> 6) & 3] >> (c & 63)) & 1u) != 0;
-}
-
-// White_Space, Default_Ignorable_Code_Point, Cf or Cn, for `c` below `bmp_end`.
-[[nodiscard]] constexpr bool has_escaped_bmp_property(char32_t c) noexcept {
-    return in_bmp_map(unicode_tables::bmp_property_escape_page_of, unicode_tables::bmp_property_escape_pages,
-                      c);
-}
-
-// Grapheme_Extend, for `c` below `bmp_end`.
-[[nodiscard]] constexpr bool is_bmp_grapheme_extend(char32_t c) noexcept {
-    return in_bmp_map(unicode_tables::bmp_grapheme_extend_page_of, unicode_tables::bmp_grapheme_extend_pages,
-                      c);
+// The escape decision itself (rows 9 to 15 of `escape_char`) below `escape_map_end`, from the
+// generated two-level map: one load names the page of 256 code points, one or two more from
+// the same cache line read the bits. Covers the planes where nearly all text lies, the emoji
+// among it; every code point above is escaped.
+[[nodiscard]] constexpr bool in_escape_map(char32_t c, bool escape_grapheme_extend) noexcept {
+    const auto& maps = unicode_tables::escape_pages[unicode_tables::escape_page_of[c >> 8]];
+    const std::size_t word = (c >> 6) & 3;
+    const std::uint64_t bits = maps[0][word] | (escape_grapheme_extend ? maps[1][word] : 0);
+    return ((bits >> (c & 63)) & 1u) != 0;
 }
 
 }  // namespace pexora::detail
