@@ -1,5 +1,6 @@
 // The debug form of texts: runs of characters that stand for themselves leave as slices of the
-// text, escapes as their own pieces.
+// text, escapes as their own pieces; into a sink's window, when it has room, the same bytes are
+// built without a call.
 
 #include "pexora/fmt/forms/text/text_debug_form.hpp"
 
