@@ -51,10 +51,11 @@ TEST(PlainAsciiScan, SkipStopsAtTheFirstByteNeedingALook) {
                 for (const char byte : {'"', '\\', '\0', '\x1f', '\x7f', '\xc3', '\xff', '~', ' '}) {
                     std::string text = plain;
                     text[place] = byte;
-                    const std::size_t expected = stands_for_itself(static_cast<unsigned char>(byte)) ? length : place;
+                    const std::size_t expected =
+                        stands_for_itself(static_cast<unsigned char>(byte)) ? length : place;
                     ASSERT_EQ(detail::skip_plain_ascii(text, start), expected)
-                        << int(static_cast<unsigned char>(byte)) << " at " << place << " of " << length << " from "
-                        << start;
+                        << int(static_cast<unsigned char>(byte)) << " at " << place << " of " << length
+                        << " from " << start;
                 }
             }
         }

@@ -40,10 +40,34 @@ Calls calls_through_window(const Calls& windowless, std::size_t window) {
 
 // Characters of every kind the walk tells apart, with long plain runs among them.
 const std::string_view alphabet[] = {
-    "a", "Z", " ", "~", "'", "\"", "\\", "\n", "\t", std::string_view{"\0", 1}, "\x01", "\x7f",
-    "\u00e9", "\u0416", "\u6f22", "\U0001F642", "\u00a0", "\u0301", "\u200d", "\ue000", "\U000E0100",
-    "\xff", "\xc3", "\xe2\x82", "\xf0\x9f\x99", "\x80",
-    "plain words of some length, ", "0123456789abcdefghijklmnopqrstuvwxyz0123456789abcdefghijklmnop",
+    "a",
+    "Z",
+    " ",
+    "~",
+    "'",
+    "\"",
+    "\\",
+    "\n",
+    "\t",
+    std::string_view{"\0", 1},
+    "\x01",
+    "\x7f",
+    "\u00e9",
+    "\u0416",
+    "\u6f22",
+    "\U0001F642",
+    "\u00a0",
+    "\u0301",
+    "\u200d",
+    "\ue000",
+    "\U000E0100",
+    "\xff",
+    "\xc3",
+    "\xe2\x82",
+    "\xf0\x9f\x99",
+    "\x80",
+    "plain words of some length, ",
+    "0123456789abcdefghijklmnopqrstuvwxyz0123456789abcdefghijklmnop",
 };
 
 std::string random_text(std::mt19937& rng, std::size_t pieces) {
@@ -73,7 +97,8 @@ TEST(TextDebugFormWindow, CallsAreThoseOfAppendingEachPiece) {
             testing::WindowSink sink{window};
             Formatter f{sink};
             ASSERT_TRUE(Debug<std::string_view>::fmt(text, f));
-            ASSERT_EQ(sink.text(), expected_text) << "seed " << seed << ", round " << round << ", window " << window;
+            ASSERT_EQ(sink.text(), expected_text)
+                << "seed " << seed << ", round " << round << ", window " << window;
             ASSERT_EQ(sink.calls, calls_through_window(windowless, window))
                 << "seed " << seed << ", round " << round << ", window " << window;
         }
@@ -98,10 +123,12 @@ TEST(TextDebugFormWindow, LibrarySinksWriteTheSameText) {
         using namespace pexora::literals;
         const std::string_view view = text;
         EXPECT_EQ(format("{:?}"_fmt, view), expected) << "seed " << seed << ", round " << round;
-        EXPECT_EQ(formatted_size("{:?}"_fmt, view), expected.size()) << "seed " << seed << ", round " << round;
+        EXPECT_EQ(formatted_size("{:?}"_fmt, view), expected.size())
+            << "seed " << seed << ", round " << round;
         MemoryBuffer buffer;
         ASSERT_TRUE(format_to(buffer, "{:?}"_fmt, view));
-        EXPECT_EQ(std::string_view(buffer.data(), buffer.size()), expected) << "seed " << seed << ", round " << round;
+        EXPECT_EQ(std::string_view(buffer.data(), buffer.size()), expected)
+            << "seed " << seed << ", round " << round;
     }
 }
 
