@@ -8,8 +8,11 @@
 
 #include "pexora/console/gathering_sink.hpp"
 #include "pexora/console/io_error.hpp"
+#include "pexora/console/print.hpp"
 #include "pexora/fmt/core/arguments.hpp"
+#include "pexora/fmt/core/checked_format.hpp"
 #include "pexora/fmt/core/format_string.hpp"
+#include "pexora/fmt/core/runtime_format.hpp"
 
 namespace pexora {
 
@@ -52,6 +55,20 @@ void print(Descriptor destination, const Arguments& message);
 template <FixedString S, class... Ts>
 void print(Descriptor destination, FormatString<S> format, const Ts&... values) {
     print(destination, format_args(format, values...));
+}
+
+template <class... Ts>
+void print(Descriptor destination, FormatText<Ts...> format, const Ts&... values) {
+    print(destination, format_args(format, values...));
+}
+
+// A fault in a run-time string is a fatal failure, as for `print` to standard output; nothing
+// of the message is written.
+template <class... Ts>
+void print(Descriptor destination, RuntimeFormat format, const Ts&... values) {
+    const auto message = format_args(format, values...);
+    if (const auto fault = message.fault()) detail::report_format_fault(format.text, *fault);
+    print(destination, message);
 }
 
 }  // namespace pexora

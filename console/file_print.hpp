@@ -15,8 +15,11 @@
 
 #include <cstdio>
 
+#include "pexora/console/print.hpp"
 #include "pexora/fmt/core/arguments.hpp"
+#include "pexora/fmt/core/checked_format.hpp"
 #include "pexora/fmt/core/format_string.hpp"
+#include "pexora/fmt/core/runtime_format.hpp"
 
 namespace pexora {
 
@@ -26,6 +29,20 @@ void print(std::FILE* stream, const Arguments& message);
 template <FixedString S, class... Ts>
 void print(std::FILE* stream, FormatString<S> format, const Ts&... values) {
     print(stream, format_args(format, values...));
+}
+
+template <class... Ts>
+void print(std::FILE* stream, FormatText<Ts...> format, const Ts&... values) {
+    print(stream, format_args(format, values...));
+}
+
+// A fault in a run-time string is a fatal failure, as for `print` to standard output; nothing
+// of the message is written.
+template <class... Ts>
+void print(std::FILE* stream, RuntimeFormat format, const Ts&... values) {
+    const auto message = format_args(format, values...);
+    if (const auto fault = message.fault()) detail::report_format_fault(format.text, *fault);
+    print(stream, message);
 }
 
 }  // namespace pexora

@@ -20,6 +20,7 @@
 #include "pexora/fmt/core/padding.hpp"
 #include "pexora/fmt/core/result.hpp"
 #include "pexora/fmt/core/runtime_format.hpp"
+#include "pexora/fmt/core/runtime_result.hpp"
 #include "pexora/fmt/core/string_format.hpp"
 #include "pexora/fmt/core/text_sink.hpp"
 #include "pexora/fmt/core/utf8.hpp"

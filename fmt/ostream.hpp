@@ -11,8 +11,10 @@
 #include <ostream>
 
 #include "pexora/fmt/core/arguments.hpp"
+#include "pexora/fmt/core/checked_format.hpp"
 #include "pexora/fmt/core/format_string.hpp"
 #include "pexora/fmt/core/forms.hpp"
+#include "pexora/fmt/core/runtime_format.hpp"
 
 namespace pexora {
 
@@ -23,6 +25,23 @@ void print(std::ostream& stream, const Arguments& message);
 template <FixedString S, class... Ts>
 void print(std::ostream& stream, FormatString<S> format, const Ts&... values) {
     print(stream, format_args(format, values...));
+}
+
+template <class... Ts>
+void print(std::ostream& stream, FormatText<Ts...> format, const Ts&... values) {
+    print(stream, format_args(format, values...));
+}
+
+// A fault in a run-time string writes nothing and sets `failbit`, as a value whose form fails
+// does (so the stream's exception mask may make it throw).
+template <class... Ts>
+void print(std::ostream& stream, RuntimeFormat format, const Ts&... values) {
+    const auto message = format_args(format, values...);
+    if (message.fault()) {
+        stream.setstate(std::ios_base::failbit);
+        return;
+    }
+    print(stream, message);
 }
 
 // Set to true for a type with a display form to give it `stream << value`, which writes what

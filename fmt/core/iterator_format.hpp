@@ -4,12 +4,16 @@
 // `std::back_inserter` of a string or a vector, a stream iterator, or one of your own.
 
 #include <iterator>
+#include <optional>
 #include <string_view>
 #include <type_traits>
 
 #include "pexora/fmt/core/arguments.hpp"
+#include "pexora/fmt/core/checked_format.hpp"
 #include "pexora/fmt/core/format_string.hpp"
+#include "pexora/fmt/core/format_string_fault.hpp"
 #include "pexora/fmt/core/result.hpp"
+#include "pexora/fmt/core/runtime_format.hpp"
 #include "pexora/fmt/core/text_sink.hpp"
 
 namespace pexora {
@@ -71,6 +75,25 @@ template <CharOutputIterator It>
 template <CharOutputIterator It, FixedString S, class... Ts>
 [[nodiscard]] FormatToIteratorResult<It> format_to(It out, FormatString<S> format, const Ts&... values) {
     return format_to(std::move(out), format_args(format, values...));
+}
+
+template <CharOutputIterator It, class... Ts>
+[[nodiscard]] FormatToIteratorResult<It> format_to(It out, FormatText<Ts...> format, const Ts&... values) {
+    return format_to(std::move(out), format_args(format, values...));
+}
+
+// `format_to` through an iterator with a run-time string, and the fault that kept it from being
+// rendered, if any (nothing is then written, `out` is the iterator given and `result` fails).
+template <class It>
+struct RuntimeFormatToIteratorResult : FormatToIteratorResult<It> {
+    std::optional<FormatStringFault> fault;
+};
+
+template <CharOutputIterator It, class... Ts>
+[[nodiscard]] RuntimeFormatToIteratorResult<It> format_to(It out, RuntimeFormat format, const Ts&... values) {
+    const auto message = format_args(format, values...);
+    if (auto fault = message.fault()) return {{std::move(out), FormatError{}}, fault};
+    return {format_to(std::move(out), message), std::nullopt};
 }
 
 }  // namespace pexora

@@ -5,11 +5,15 @@
 // many renderings stops allocating once it is as large as the longest of them.
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "pexora/fmt/core/arguments.hpp"
+#include "pexora/fmt/core/checked_format.hpp"
 #include "pexora/fmt/core/format_string.hpp"
 #include "pexora/fmt/core/result.hpp"
+#include "pexora/fmt/core/runtime_format.hpp"
+#include "pexora/fmt/core/runtime_result.hpp"
 #include "pexora/fmt/core/text_sink.hpp"
 
 namespace pexora {
@@ -83,6 +87,17 @@ inline Result format_to(detail::GrowingBuffer& buffer, const Arguments& message)
 template <FixedString S, class... Ts>
 Result format_to(detail::GrowingBuffer& buffer, FormatString<S> format, const Ts&... values) {
     return format_to(buffer, format_args(format, values...));
+}
+
+template <class... Ts>
+Result format_to(detail::GrowingBuffer& buffer, FormatText<Ts...> format, const Ts&... values) {
+    return format_to(buffer, format_args(format, values...));
+}
+
+// With a run-time string: a fault appends nothing and is returned beside the failure.
+template <class... Ts>
+RuntimeResult format_to(detail::GrowingBuffer& buffer, RuntimeFormat format, const Ts&... values) {
+    return detail::format_runtime_to(buffer, format, values...);
 }
 
 }  // namespace pexora

@@ -13,6 +13,7 @@
 #include "pexora/fmt/core/checked_format.hpp"
 #include "pexora/fmt/core/format_string.hpp"
 #include "pexora/fmt/core/runtime_format.hpp"
+#include "pexora/fmt/core/runtime_result.hpp"
 
 namespace pexora {
 
@@ -45,6 +46,17 @@ Result format_to(std::string& out, FormatString<S> format_string, const Ts&... v
 template <class... Ts>
 [[nodiscard]] std::string format(FormatText<Ts...> format_text, const Ts&... values) {
     return format(format_args(format_text, values...));
+}
+
+template <class... Ts>
+Result format_to(std::string& out, FormatText<Ts...> format_text, const Ts&... values) {
+    return format_to(out, format_args(format_text, values...));
+}
+
+// With a run-time string: a fault appends nothing and is returned beside the failure.
+template <class... Ts>
+RuntimeResult format_to(std::string& out, RuntimeFormat format_text, const Ts&... values) {
+    return detail::format_runtime_to(out, format_text, values...);
 }
 
 // The text of a run-time format string, or the fault that kept it from being rendered.

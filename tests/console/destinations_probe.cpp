@@ -5,7 +5,15 @@
 //   stdio-order COUNT   COUNT rounds of printf, print(stdout), fputs and print(stdout) again
 //   stdio-lines COUNT   COUNT lines through print(stdout), then "after" through printf
 //   descriptor COUNT    COUNT lines through print(Descriptor{1})
+//   abc                 printf "a", print(stdout) "b", printf "c", one line each
+//   every-string        a line to stdout, the stdio stream and descriptor 1 with each kind of
+//                       format string: `_fmt`, a plain literal and a run-time one
+//   fault TARGET        a run-time string that does not fit its argument, printed to TARGET
+//                       (stdout, stdio or descriptor), after a line through printf
+//   closed-descriptor   a line through print(Descriptor{100}) after descriptor 100 is closed
+//   read-only-stream    a line through print(FILE*) of a stream open for reading only
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -45,6 +53,54 @@ void descriptor_lines() {
         pexora::print(pexora::Descriptor{1}, "line {:05}\n"_fmt, i);
 }
 
+void abc() {
+    std::printf("a\n");
+    pexora::print(stdout, "b\n"_fmt);
+    std::printf("c\n");
+}
+
+void every_string() {
+    const pexora::Descriptor out{1};
+    pexora::print("{}:{:>3}\n"_fmt, "print", 1);
+    pexora::print("{}:{:>3}\n", "print", 2);
+    pexora::print(pexora::runtime("{}:{:>3}\n"), "print", 3);
+    pexora::print(stdout, "{}:{:>3}\n"_fmt, "stdio", 1);
+    pexora::print(stdout, "{}:{:>3}\n", "stdio", 2);
+    pexora::print(stdout, pexora::runtime("{}:{:>3}\n"), "stdio", 3);
+    std::fflush(stdout);
+    pexora::print(out, "{}:{:>3}\n"_fmt, "descriptor", 1);
+    pexora::print(out, "{}:{:>3}\n", "descriptor", 2);
+    pexora::print(out, pexora::runtime("{}:{:>3}\n"), "descriptor", 3);
+}
+
+int fault(std::string_view target) {
+    std::printf("before\n");
+    std::fflush(stdout);
+    const auto text = pexora::runtime("[{:x}]\n");
+    if (target == "stdout") {
+        pexora::print(text, "not a number");
+    } else if (target == "stdio") {
+        pexora::print(stdout, text, "not a number");
+    } else if (target == "descriptor") {
+        pexora::print(pexora::Descriptor{1}, text, "not a number");
+    } else {
+        return 2;
+    }
+    return 0;
+}
+
+void closed_descriptor() {
+    // Open once, so that the number is a real one the sink outlived.
+    if (::dup2(1, 100) != 100 || ::close(100) != 0) std::abort();
+    pexora::print(pexora::Descriptor{100}, "{}\n"_fmt, "lost");
+}
+
+void read_only_stream() {
+    std::FILE* const stream = std::fopen("/dev/null", "r");
+    if (stream == nullptr) std::abort();
+    pexora::print(stream, "{}\n"_fmt, "lost");
+}
+
 int main_sequence() {
     const std::string_view scenario = argument_count > 1 ? arguments[1] : "";
     if (scenario == "stdio-order") {
@@ -53,6 +109,16 @@ int main_sequence() {
         stdio_lines();
     } else if (scenario == "descriptor") {
         descriptor_lines();
+    } else if (scenario == "abc") {
+        abc();
+    } else if (scenario == "every-string") {
+        every_string();
+    } else if (scenario == "fault") {
+        return fault(argument_count > 2 ? arguments[2] : "");
+    } else if (scenario == "closed-descriptor") {
+        closed_descriptor();
+    } else if (scenario == "read-only-stream") {
+        read_only_stream();
     } else {
         return 2;
     }

@@ -12,10 +12,14 @@
 namespace pexora::testing {
 namespace {
 
-ChildResult run_destinations(std::string scenario, int count, StdoutKind kind = StdoutKind::pipe) {
-    return run_probe({.args = {std::move(scenario), std::to_string(count)},
+ChildResult run_destinations(std::string scenario, std::string argument, StdoutKind kind = StdoutKind::pipe) {
+    return run_probe({.args = {std::move(scenario), std::move(argument)},
                       .program = DESTINATIONS_PROBE_PATH,
                       .stdout_kind = kind});
+}
+
+ChildResult run_destinations(std::string scenario, int count, StdoutKind kind = StdoutKind::pipe) {
+    return run_destinations(std::move(scenario), std::to_string(count), kind);
 }
 
 // What the C library writes for `count` lines of "line %05d".
@@ -52,6 +56,13 @@ TEST(StdioPrint, TakesItsPlaceAmongPrintfOnOnePipe) {
         EXPECT_EQ(r.out, expected) << rounds;
         EXPECT_EQ(r.err, "");
     }
+}
+
+TEST(StdioPrint, BetweenTwoPrintfsOnAPipe) {
+    const ChildResult r = run_destinations("abc", 1);
+    EXPECT_EQ(r.exit_status, 0) << r.err;
+    EXPECT_EQ(r.out, "a\nb\nc\n");
+    EXPECT_EQ(r.err, "");
 }
 
 TEST(StdioPrint, ThenPrintfOnTheSameStream) {
@@ -91,6 +102,40 @@ TEST(DescriptorPrint, AnOutputErrorIsAFatalFailure) {
                               std::string{"failed printing to descriptor 1: "} + row.error);
         EXPECT_EQ(r.out, "");
     }
+}
+
+TEST(DestinationPrint, TakesEveryKindOfFormatString) {
+    const ChildResult r = run_destinations("every-string", 1);
+    EXPECT_EQ(r.exit_status, 0) << r.err;
+    std::string expected;
+    char line[64];
+    for (const char* destination : {"print", "stdio", "descriptor"}) {
+        for (int i = 1; i <= 3; ++i)
+            expected.append(
+                line, static_cast<std::size_t>(std::snprintf(line, sizeof line, "%s:%3d\n", destination, i)));
+    }
+    EXPECT_EQ(r.out, expected);
+    EXPECT_EQ(r.err, "");
+}
+
+TEST(DestinationPrint, ARunTimeStringsFaultIsAFatalFailure) {
+    for (const char* target : {"stdout", "stdio", "descriptor"}) {
+        const ChildResult r = run_destinations("fault", target);
+        expect_failure_report(r, "console/print.cpp",
+                              "invalid format string \"[{:x}]\\n\": the argument's type does not offer the "
+                              "form asked for (at offset 1)");
+        EXPECT_EQ(r.out, "before\n") << target << ": nothing of the message is written";
+    }
+}
+
+TEST(DestinationPrint, AnUnusableDestinationIsAFatalFailure) {
+    const ChildResult closed = run_destinations("closed-descriptor", 1);
+    expect_failure_report(closed, "console/descriptor_sink.cpp",
+                          "failed printing to descriptor 100: Bad file descriptor (os error 9)");
+    const ChildResult read_only = run_destinations("read-only-stream", 1);
+    expect_failure_report(read_only, "console/file_print.cpp",
+                          "failed printing to a stdio stream: Bad file descriptor (os error 9)");
+    EXPECT_EQ(closed.out + read_only.out, "");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iterator>
 #include <list>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -183,6 +184,60 @@ TEST(MemoryBuffer, IsASink) {
     EXPECT_FALSE(sink.write_char(U'\u00e9').is_error());
     EXPECT_EQ(buffer.view(), "[1, 2] c\u00e9");
     EXPECT_EQ(buffer.capacity(), memory_buffer_inline_capacity);
+}
+
+// A plain literal and a run-time string go wherever a `_fmt` string goes, with the same text; a
+// run-time string that does not fit its arguments appends nothing and says what and where.
+TEST(MemoryDestinations, EveryKindOfFormatString) {
+    for (const DestinationRow& row : destination_rows) {
+        std::string text = "x";
+        EXPECT_FALSE(format_to(text, "[{:>8}] [{:x}] [{}]", row.number, row.hex, row.text).is_error());
+        const RuntimeResult appended =
+            format_to(text, runtime("[{:>8}] [{:x}] [{}]"), row.number, row.hex, row.text);
+        EXPECT_FALSE(appended.is_error() || appended.fault) << "row at line " << row.line;
+        EXPECT_EQ(text, "x" + reference(row) + reference(row)) << "row at line " << row.line;
+
+        std::vector<char> bytes;
+        EXPECT_FALSE(
+            format_to(std::back_inserter(bytes), "[{:>8}] [{:x}] [{}]", row.number, row.hex, row.text)
+                .result.is_error());
+        const auto inserted = format_to(std::back_inserter(bytes), runtime("[{:>8}] [{:x}] [{}]"), row.number,
+                                        row.hex, row.text);
+        EXPECT_FALSE(inserted.result.is_error() || inserted.fault) << "row at line " << row.line;
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), reference(row) + reference(row));
+
+        MemoryBuffer<8> buffer;
+        EXPECT_FALSE(format_to(buffer, "[{:>8}] [{:x}] [{}]", row.number, row.hex, row.text).is_error());
+        const RuntimeResult buffered =
+            format_to(buffer, runtime("[{:>8}] [{:x}] [{}]"), row.number, row.hex, row.text);
+        EXPECT_FALSE(buffered.is_error() || buffered.fault) << "row at line " << row.line;
+        EXPECT_EQ(buffer.view(), reference(row) + reference(row)) << "row at line " << row.line;
+    }
+}
+
+TEST(MemoryDestinations, ARunTimeStringsFaultWritesNothing) {
+    const auto expect_fault = [](const std::optional<FormatStringFault>& fault, int line) {
+        ASSERT_TRUE(fault.has_value()) << line;
+        EXPECT_EQ(fault->kind, FormatFaultKind::form_not_offered) << line;
+        EXPECT_EQ(fault->offset, 2u) << line;  // the placeholder's brace
+    };
+    std::string text = "kept";
+    const RuntimeResult appended = format_to(text, runtime("ab{:x}"), "text");
+    EXPECT_TRUE(appended.is_error());
+    expect_fault(appended.fault, __LINE__);
+    EXPECT_EQ(text, "kept");
+
+    const auto inserted = format_to(std::back_inserter(text), runtime("ab{:x}"), "text");
+    EXPECT_TRUE(inserted.result.is_error());
+    expect_fault(inserted.fault, __LINE__);
+    EXPECT_EQ(text, "kept");
+
+    MemoryBuffer<8> buffer;
+    EXPECT_FALSE(format_to(buffer, "kept"_fmt).is_error());
+    const RuntimeResult buffered = format_to(buffer, runtime("ab{:x}"), "text");
+    EXPECT_TRUE(buffered.is_error());
+    expect_fault(buffered.fault, __LINE__);
+    EXPECT_EQ(buffer.view(), "kept");
 }
 
 }  // namespace

@@ -185,6 +185,29 @@ TEST(OstreamPrint, TheExceptionMaskThrowsAfterTheRendering) {
     EXPECT_EQ(buffer.text, "12");
 }
 
+TEST(OstreamPrint, EveryKindOfFormatString) {
+    std::ostringstream stream;
+    print(stream, "{}|{:>4x}|", 12, 255u);
+    print(stream, runtime("{}|{:>4x}|"), 12, 255u);
+    EXPECT_TRUE(stream.good());
+    EXPECT_EQ(stream.str(), "12|  ff|12|  ff|");
+}
+
+// A fault of a run-time string is a failure of the stream, as a failing form is; nothing of the
+// message is written, and an exception mask throws it.
+TEST(OstreamPrint, ARunTimeStringsFaultSetsFailbit) {
+    std::ostringstream stream;
+    stream << "kept";
+    print(stream, runtime("ab{:x}"), "text");
+    EXPECT_TRUE(stream.fail());
+    EXPECT_FALSE(stream.bad());
+    EXPECT_EQ(stream.str(), "kept");
+    std::ostringstream throwing;
+    throwing.exceptions(std::ios_base::failbit);
+    EXPECT_THROW(print(throwing, runtime("{} {}"), 1), std::ios_base::failure);
+    EXPECT_EQ(throwing.str(), "");
+}
+
 TEST(OstreamPrint, TheStreamWidthIsConsumed) {
     std::ostringstream stream;
     stream.width(10);
