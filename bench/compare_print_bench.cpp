@@ -1,6 +1,6 @@
 // The fourteen display-demo lines printed to /dev/null, one per pass: the project's print,
-// beside printf (fprintf to a line-buffered stream over descriptor 1) and a bare write of the
-// finished line, with the write calls and heap allocations each makes per line.
+// beside printf (fprintf to a line-buffered stream over descriptor 1), the project's print to
+// that same stream, and a bare write of the finished line, with the write calls and heap allocations each makes per line.
 
 #include <unistd.h>
 
@@ -8,6 +8,7 @@
 #include "bench/pexora_lines.hpp"
 #include "bench/print_lines.hpp"
 
+#include "pexora/console/file_print.hpp"
 #include "pexora/console/print.hpp"
 
 namespace bench {
@@ -53,6 +54,16 @@ void run_printf(benchmark::State& state) {
     });
 }
 
+// The project's print to the same stdio stream that printf's rows use, through its buffer.
+template <std::size_t Line>
+void run_pexora_stdio(benchmark::State& state) {
+    std::FILE* const out = bench::line_buffered_stdout();
+    bench::run_print_line(state, Line, [out](const bench::DemoValues& v) {
+        bench::emit_pexora_line<Line>(
+            v, [out](const pexora::Arguments& message) { pexora::print(out, message); });
+    });
+}
+
 // The floor: one write call of the finished bytes.
 template <std::size_t Line>
 void run_bare_write(benchmark::State& state) {
@@ -67,6 +78,10 @@ const bool registered = [] {
     bench::add_line_rows<0, lines>("print", "pexora",
                                    []<std::size_t L>(benchmark::State& s) { run_pexora_print<L>(s); });
     bench::add_line_rows<0, lines>("print", "printf",
+                                   []<std::size_t L>(benchmark::State& s) { run_printf<L>(s); });
+    bench::add_line_rows<0, lines>("print_stdio", "pexora",
+                                   []<std::size_t L>(benchmark::State& s) { run_pexora_stdio<L>(s); });
+    bench::add_line_rows<0, lines>("print_stdio", "printf",
                                    []<std::size_t L>(benchmark::State& s) { run_printf<L>(s); });
     bench::add_line_rows<0, lines>("print", "write",
                                    []<std::size_t L>(benchmark::State& s) { run_bare_write<L>(s); });

@@ -19,7 +19,7 @@ std::span<char> allocated_area(std::size_t capacity) {
 }  // namespace
 
 BlockSink::BlockSink(std::size_t capacity)
-    : GatheringSink{stdout_descriptor, allocated_area(capacity), BadDescriptor::counts_as_written} {}
+    : DescriptorGathering{stdout_descriptor, allocated_area(capacity), BadDescriptor::counts_as_written} {}
 
 BlockSink::~BlockSink() { std::free(area_data()); }
 

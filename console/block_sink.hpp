@@ -10,7 +10,7 @@
 
 namespace pexora::detail {
 
-class BlockSink final : public GatheringSink {
+class BlockSink final : public DescriptorGathering {
 public:
     // Allocates `capacity` bytes; a failed allocation is reported and aborts.
     explicit BlockSink(std::size_t capacity);

@@ -23,10 +23,10 @@ inline constexpr std::size_t descriptor_sink_capacity = 1024;
 // A sink that gathers text in an area of its own and writes it to a descriptor when the area is
 // full and at `flush`. The first output error is kept: from then on every call fails, and
 // `error()` says why. The descriptor is borrowed, never closed.
-class DescriptorSink final : public detail::GatheringSink {
+class DescriptorSink final : public detail::DescriptorGathering {
 public:
     explicit DescriptorSink(int descriptor) noexcept
-        : GatheringSink{descriptor, area_, BadDescriptor::fails} {}
+        : DescriptorGathering{descriptor, area_, BadDescriptor::fails} {}
     // Writes what is still gathered; an error then is lost, so call `flush` first to see it.
     ~DescriptorSink() { (void)flush(); }
 

@@ -3,6 +3,10 @@
 // Printing to a C stdio stream through the stream's own buffer, so that the text takes its place
 // among what `printf`, `fputs` and the like write to the same stream. The stream's lock is held
 // for the whole message. Nothing is flushed beyond what the stream's buffering mode does itself.
+// The message is gathered in `file_print_area` bytes of the stack and handed to the stream in one
+// call per full area; a rendering that prints to the same stream with `print` keeps its place
+// inside the message, while one that calls the C library on that stream directly lands before
+// the part of the message gathered so far.
 //
 // An output error that the C library reports while the message is written (a full disk, a closed
 // pipe when the stream's buffer is written out) is a fatal failure, as for `print`: a report
@@ -13,6 +17,7 @@
 // The stdio stream `stdout` and `print`'s standard output are two buffers in front of one
 // descriptor: text sent through both comes out in the order the buffers are written out.
 
+#include <cstddef>
 #include <cstdio>
 
 #include "pexora/console/print.hpp"
@@ -22,6 +27,9 @@
 #include "pexora/fmt/core/runtime_format.hpp"
 
 namespace pexora {
+
+// The bytes a message gathers before it hands them to the stream.
+inline constexpr std::size_t file_print_area = 256;
 
 // Renders `message` into `stream` (which must be open for writing).
 void print(std::FILE* stream, const Arguments& message);

@@ -24,11 +24,17 @@ IoResult GatheringSink::write_gathered() noexcept {
 }
 
 IoResult GatheringSink::write_out(std::string_view bytes) noexcept {
-    const IoResult result = write_raw(descriptor_, bytes);
+    if (bytes.empty()) return {};
+    const IoResult result = put(bytes);
     if (!result.is_error()) return {};
-    if (bad_descriptor_ == BadDescriptor::counts_as_written && result.is_os_error(EBADF)) return {};
     error_ = result.error();
     set_window(nullptr, nullptr);
+    return result;
+}
+
+IoResult DescriptorGathering::put(std::string_view bytes) noexcept {
+    const IoResult result = write_raw(descriptor_, bytes);
+    if (bad_descriptor_ == BadDescriptor::counts_as_written && result.is_os_error(EBADF)) return {};
     return result;
 }
 

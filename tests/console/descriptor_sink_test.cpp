@@ -150,6 +150,22 @@ TEST_F(DescriptorSinkTest, TheFirstErrorIsKeptAndEndsTheOutput) {
     EXPECT_EQ(drain(), "");
 }
 
+// The descriptor is borrowed: closed while the sink gathers, the write of the gathered text fails
+// with the system's own error, which the sink keeps.
+TEST_F(DescriptorSinkTest, ADescriptorClosedUnderTheSinkIsItsError) {
+    const int descriptor = ::dup(out());
+    ASSERT_GE(descriptor, 0);
+    DescriptorSink sink{descriptor};
+    EXPECT_TRUE(write(sink, format_args("{:>5}"_fmt, 42)));
+    ASSERT_EQ(::close(descriptor), 0);
+    EXPECT_FALSE(sink.flush());
+    ASSERT_TRUE(sink.error().has_value());
+    EXPECT_EQ(sink.error()->os_error(), EBADF);
+    EXPECT_FALSE(write(sink, format_args("{}"_fmt, 1)));
+    EXPECT_EQ(plan.asked, std::vector<std::size_t>{5});
+    EXPECT_EQ(drain(), "");
+}
+
 TEST_F(DescriptorSinkTest, TheDestructorWritesWhatIsGathered) {
     {
         DescriptorSink sink{out()};
