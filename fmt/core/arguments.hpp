@@ -24,14 +24,17 @@ public:
     }
 
     // A placeholder that takes the next position: the one after the previous placeholder's.
-    [[nodiscard]] static constexpr Piece placeholder(FormattingOptions options = {}) noexcept {
-        return Piece{{}, options, 0, Kind::next_placeholder};
+    // `conversions` are those of a chrono form (`%Y-%m-%d`), handed to it through the formatter.
+    [[nodiscard]] static constexpr Piece placeholder(FormattingOptions options = {},
+                                                     std::string_view conversions = {}) noexcept {
+        return Piece{conversions, options, 0, Kind::next_placeholder};
     }
 
     // A placeholder that states its argument position, counted from 0.
     [[nodiscard]] static constexpr Piece placeholder_at(std::uint32_t position,
-                                                        FormattingOptions options = {}) noexcept {
-        return Piece{{}, options, position, Kind::stated_placeholder};
+                                                        FormattingOptions options = {},
+                                                        std::string_view conversions = {}) noexcept {
+        return Piece{conversions, options, position, Kind::stated_placeholder};
     }
 
     // A placeholder that cannot be rendered, put where a width or precision taken from an
@@ -43,12 +46,16 @@ public:
     [[nodiscard]] constexpr bool states_position() const noexcept {
         return kind_ == Kind::stated_placeholder;
     }
+    // A literal piece's text; a placeholder's conversions (empty for every form but chrono).
     [[nodiscard]] constexpr std::string_view text() const noexcept { return text_; }
     [[nodiscard]] constexpr std::uint32_t position() const noexcept { return position_; }
     [[nodiscard]] constexpr const FormattingOptions& options() const noexcept { return options_; }
 
 private:
     enum class Kind : std::uint8_t { literal, next_placeholder, stated_placeholder, failed };
+
+    // A placeholder keeps its conversions where a literal keeps its text: one view serves both,
+    // so conversions cost a piece no space.
 
     constexpr Piece(std::string_view text, FormattingOptions options, std::uint32_t position,
                     Kind kind) noexcept

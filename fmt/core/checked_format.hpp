@@ -6,6 +6,7 @@
 // constant template instead, and nothing is read at run time). A string that is not a literal
 // does not convert: it goes through `pexora::runtime(text)`.
 
+#include <array>
 #include <cstddef>
 #include <string_view>
 #include <tuple>
@@ -32,6 +33,12 @@ void dot_without_precision(std::size_t offset);
 void locale_specific_L_not_supported(std::size_t offset);
 void dynamic_width_or_precision_reads_braces_or_a_position(std::size_t offset);
 void no_argument_has_this_name(std::size_t offset);
+void percent_ends_the_conversions_write_two_for_one(std::size_t offset);
+void conversions_hold_no_braces(std::size_t offset);
+// The letter of a conversion the argument's type lacks is this function's template argument.
+template <char Letter>
+void the_argument_type_has_no_conversion(std::size_t offset);
+void the_argument_type_has_no_conversion_with_a_letter_outside_printable_ascii(std::size_t offset);
 void position_with_no_argument(std::size_t offset);
 void argument_not_used(std::size_t argument);
 template <class T>
@@ -73,6 +80,32 @@ consteval void report_syntax(FormatStringError error, std::size_t at) {
             e::dynamic_width_or_precision_reads_braces_or_a_position(at);
             break;
         case FormatStringError::unknown_name: e::no_argument_has_this_name(at); break;
+        case FormatStringError::incomplete_conversion:
+            e::percent_ends_the_conversions_write_two_for_one(at);
+            break;
+        case FormatStringError::brace_in_conversions: e::conversions_hold_no_braces(at); break;
+    }
+}
+
+// The error function named for each printable ASCII letter ('!' to '~'), null for the others.
+// Built once, so that the letter reported is all the error shows of it.
+using ConversionReport = void (*)(std::size_t);
+template <char... Offsets>
+constexpr std::array<ConversionReport, 128> conversion_reports(std::integer_sequence<char, Offsets...>) {
+    std::array<ConversionReport, 128> reports{};
+    ((reports[std::size_t('!' + Offsets)] =
+          &format_string_error::the_argument_type_has_no_conversion<char('!' + Offsets)>),
+     ...);
+    return reports;
+}
+
+consteval void report_conversion(char letter, std::size_t at) {
+    constexpr auto reports = conversion_reports(std::make_integer_sequence<char, '~' - '!' + 1>{});
+    const auto index = static_cast<unsigned char>(letter);
+    if (index >= reports.size() || reports[index] == nullptr) {
+        format_string_error::the_argument_type_has_no_conversion_with_a_letter_outside_printable_ascii(at);
+    } else {
+        reports[index](at);
     }
 }
 
@@ -98,6 +131,7 @@ consteval void report_argument_fault(const FormatStringFault& fault) {
     if (fault.kind == FormatFaultKind::option_ignored) report_option<T>(fault.option, fault.offset);
     if (fault.kind == FormatFaultKind::count_not_integer)
         e::width_or_precision_from_an_argument_that_is_not_an_integer<T>(fault.offset);
+    if (fault.kind == FormatFaultKind::unknown_conversion) report_conversion(fault.conversion, fault.offset);
 }
 
 // The placeholder at `offset`.

@@ -28,6 +28,7 @@ struct TypeForms {
     std::array<OptionSet, form_count> honoured;
     CountFn count;  // null when the type cannot give a width or precision
     bool counts;    // whether `count` is there
+    char (*unknown_conversion)(std::string_view conversions) noexcept;  // see forms.hpp's Chrono
 };
 
 template <Form F, class T>
@@ -58,7 +59,8 @@ constexpr TypeForms type_forms(std::index_sequence<F...>) noexcept {
             {offers_form<Form(F), T>...},
             FormsOf<T>::honoured_options,
             count,
-            CountType<T>};
+            CountType<T>,
+            &unknown_conversion_for<T>};
 }
 
 template <class T>
@@ -85,6 +87,10 @@ public:
         return forms_->honoured[std::size_t(form)];
     }
     [[nodiscard]] constexpr bool is_count() const noexcept { return forms_->counts; }
+    // The first letter of `conversions` that the type's chrono form lacks, or '\0'.
+    [[nodiscard]] constexpr char unknown_conversion(std::string_view conversions) const noexcept {
+        return forms_->unknown_conversion(conversions);
+    }
     [[nodiscard]] constexpr std::string_view name() const noexcept { return name_; }
     [[nodiscard]] constexpr const TypeForms& forms() const noexcept { return *forms_; }
 

@@ -4,7 +4,7 @@
 // template: plain literals (run while compiling, against the argument types) and run-time strings
 // (run before anything is written, against the values too). It finds the first fault in reading
 // order: a malformed string, a position with no argument, a form the type does not offer, an
-// option the form would ignore, a width or precision from an argument that is not an integer or,
+// option the form would ignore, a conversion the type lacks, a width or precision from an argument that is not an integer or,
 // when values are at hand, out of range. An argument that no placeholder uses is not a fault
 // here: a translated string may leave one out.
 
@@ -57,6 +57,11 @@ struct FormatChecker {
         for (const Option o : {Option::precision, Option::debug_hex, Option::sign_plus, Option::zero_pad,
                                Option::alternate, Option::padding}) {
             if (ignored.contains(o)) return fail(FormatFaultKind::option_ignored, p.offset, o);
+        }
+        if (p.form != Form::chrono) return;
+        if (const char letter = shape.unknown_conversion(p.conversions); letter != '\0' && !fault) {
+            fault = FormatStringFault{FormatFaultKind::unknown_conversion, FormatStringError::none,
+                                      Option::padding, p.offset, letter};
         }
     }
 };

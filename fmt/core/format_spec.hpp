@@ -41,6 +41,8 @@ enum class FormatStringError : std::uint8_t {
     locale_specific,
     invalid_dynamic_count,
     unknown_name,
+    incomplete_conversion,
+    brace_in_conversions,
 };
 
 // The form a placeholder renders its argument in; each is one trait template of forms.hpp.
@@ -65,9 +67,10 @@ enum class Form : std::uint8_t {
     hex_float,
     upper_hex_float,
     unbracketed,
+    chrono,
 };
 
-inline constexpr std::size_t form_count = std::size_t(Form::unbracketed) + 1;
+inline constexpr std::size_t form_count = std::size_t(Form::chrono) + 1;
 
 // The type letter of each presentation form (the display and debug forms have none).
 struct TypeLetter {
@@ -115,6 +118,7 @@ struct ParsedSpec {
     FormattingOptions options{};
     DynamicCount dynamic_width{};
     DynamicCount dynamic_precision{};
+    std::string_view conversions{};  // `%...` of the chrono form, from its first '%' to the end
 };
 
 // The largest width or precision: both are stored in 16 bits.
@@ -253,11 +257,34 @@ constexpr void read_width_and_precision(SpecReader& r) noexcept {
     return std::nullopt;
 }
 
-// `[type]`: what is left must be one of the types, whole.
+// What is wrong with `conversions`: a '%' with no character after it (`%%` being one
+// conversion), or a brace, which a placeholder's text cannot hold (`{:%H{}}` would read as a
+// count from an argument); `none` when nothing is.
+[[nodiscard]] constexpr FormatStringError conversions_error(std::string_view conversions) noexcept {
+    // A plain loop: string_view's searches do not stay constant expressions under GCC's
+    // undefined-behaviour sanitizer.
+    for (const char c : conversions) {
+        if (c == '{' || c == '}') return FormatStringError::brace_in_conversions;
+    }
+    for (std::size_t i = 0; i < conversions.size(); ++i) {
+        if (conversions[i] == '%' && ++i == conversions.size())
+            return FormatStringError::incomplete_conversion;
+    }
+    return FormatStringError::none;
+}
+
+// `[type]`: what is left must be one of the types, whole, or conversions.
 constexpr void read_type(SpecReader& r) noexcept {
     const std::string_view type = r.text.substr(r.at);
     auto& options = r.result.options;
     if (type.empty()) return;
+    if (type[0] == '%') {
+        if (const auto error = conversions_error(type); error != FormatStringError::none)
+            return r.fail(error);
+        r.result.form = Form::chrono;
+        r.result.conversions = type;
+        return;
+    }
     if (type[0] == 'L') return r.fail(FormatStringError::locale_specific);
     if (const auto form = presentation_form(type)) {
         r.result.form = *form;
@@ -280,7 +307,7 @@ constexpr ParsedSpec read_spec(std::string_view spec) {
 
 // Whether `c` can begin some part of a spec other than a fill.
 [[nodiscard]] constexpr bool begins_a_part(char32_t c) noexcept {
-    constexpr std::string_view starts = "<>^+- #0123456789.{?xXobBcpeEdsfFgGaALn";
+    constexpr std::string_view starts = "<>^+- #0123456789.{?xXobBcpeEdsfFgGaALn%";
     for (const char s : starts) {
         if (c == char32_t(s)) return true;
     }

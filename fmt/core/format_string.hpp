@@ -28,6 +28,19 @@
 
 namespace pexora {
 
+namespace format_string_error {
+
+// Named in the error when a `_fmt` string asks a type for a conversion it lacks: the compiler
+// shows the letter as this template's argument.
+template <char Letter>
+struct the_argument_type_has_no_conversion_with_this_letter {
+    static_assert(Letter == '\0',
+                  "format string: a conversion ('%' and the letter this template's argument shows) "
+                  "is not one the argument's type has");
+};
+
+}  // namespace format_string_error
+
 // A string literal usable as a template argument.
 template <std::size_t N>
 struct FixedString {
@@ -132,7 +145,7 @@ inline constexpr auto template_pieces = [] {
             literal_begin = literal_end;
         }
         constexpr void placeholder(const PlaceholderSpec& p) {
-            pieces[count++] = Piece::placeholder(p.options);
+            pieces[count++] = Piece::placeholder(p.options, p.conversions);
         }
     } collector;
     (void)walk_format(S.view(), collector);
@@ -235,6 +248,11 @@ template <>
 struct FormTrait<Form::unbracketed> {
     template <class T>
     using type = Unbracketed<T>;
+};
+template <>
+struct FormTrait<Form::chrono> {
+    template <class T>
+    using type = Chrono<T>;
 };
 
 template <>
@@ -341,6 +359,28 @@ constexpr OptionSet options_out_of_place() {
     return out;
 }
 
+// The first conversion letter that the chrono form of `T` lacks in `conversions`, or '\0'.
+template <class T>
+constexpr char unknown_conversion_for(std::string_view conversions) noexcept {
+    if constexpr (offers_form<Form::chrono, T>) {
+        return unknown_conversion_of<Chrono<T>>(conversions);
+    } else {
+        return '\0';
+    }
+}
+
+// The first conversion letter that some placeholder asks of a type that lacks it, or '\0'.
+template <FixedString S, class... Ts>
+constexpr char conversion_unknown() {
+    using Check = char (*)(std::string_view) noexcept;
+    constexpr std::array<Check, sizeof...(Ts) + 1> checks{&unknown_conversion_for<Ts>..., nullptr};
+    for (const auto& spec : placeholder_specs<S>) {
+        if (spec.form != Form::chrono || spec.argument >= sizeof...(Ts)) continue;
+        if (const char letter = checks[spec.argument](spec.conversions)) return letter;
+    }
+    return '\0';
+}
+
 template <Form F, class T>
 constexpr Argument bind_argument(const T& value) noexcept {
     return Argument::new_form<FormTrait<F>::template type>(value);
@@ -374,7 +414,8 @@ constexpr auto patch_dynamic_counts(const Values& values, std::index_sequence<I.
                 in_range = in_range && precision.has_value();
                 options = options.with_precision(precision.value_or(0));
             }
-            pieces[placeholder_piece_index<S>[K]] = in_range ? Piece::placeholder(options) : Piece::failed();
+            pieces[placeholder_piece_index<S>[K]] =
+                in_range ? Piece::placeholder(options, spec.conversions) : Piece::failed();
         }
     };
     (patch(std::integral_constant<std::size_t, I>{}), ...);
@@ -482,6 +523,10 @@ template <FixedString S, class... Ts>
                   "format string: a width or precision taken from an argument reads '{}' or '{N}'");
     static_assert(shape.error != FormatStringError::unknown_name,
                   "format string: a placeholder names an argument that no named argument has");
+    static_assert(shape.error != FormatStringError::incomplete_conversion,
+                  "format string: a '%' ends the conversions; write '%%' for a '%'");
+    static_assert(shape.error != FormatStringError::brace_in_conversions,
+                  "format string: conversions hold no '{' or '}' (a placeholder ends at its '}')");
     if constexpr (shape.error == FormatStringError::none) {
         constexpr bool positions_exist = shape.placeholders == 0 || shape.largest_position < sizeof...(Ts);
         constexpr bool arguments_used = detail::every_argument_used<S, sizeof...(Ts)>();
@@ -534,6 +579,10 @@ template <FixedString S, class... Ts>
             !contains_form(missing, Form::hex_float) && !contains_form(missing, Form::upper_hex_float),
             "format string: an argument's type does not offer the form 'a' or 'A' "
             "(pexora::HexFloat, pexora::UpperHexFloat: hexadecimal floating point)");
+        static_assert(!contains_form(missing, Form::chrono),
+                      "format string: an argument's type does not offer conversions ('%' and a "
+                      "letter: pexora::Chrono); durations, time points and std::tm do, from "
+                      "pexora/fmt/chrono.hpp");
         static_assert(!contains_form(missing, Form::unbracketed),
                       "format string: an argument's type does not offer the form 'n' (pexora::Unbracketed, "
                       "the display form without brackets); ranges, pairs and tuples offer it");
@@ -556,7 +605,13 @@ template <FixedString S, class... Ts>
             static_assert(!out_of_place.contains(Option::padding),
                           "format string: a fill, alignment or width is given to an argument whose "
                           "form does not pad");
-            return detail::bind_message<S>(values...);
+            constexpr char unknown_conversion = detail::conversion_unknown<S, Ts...>();
+            if constexpr (unknown_conversion != '\0') {
+                (void)sizeof(format_string_error::the_argument_type_has_no_conversion_with_this_letter<
+                             unknown_conversion>);
+            } else {
+                return detail::bind_message<S>(values...);
+            }
         }
     }
 }

@@ -24,6 +24,8 @@ std::string_view syntax_text(FormatStringError error) noexcept {
         case FormatStringError::invalid_dynamic_count:
             return "a width or precision from an argument reads '{}' or '{N}'";
         case FormatStringError::unknown_name: return "no argument has the name a placeholder gives";
+        case FormatStringError::incomplete_conversion: return "a '%' ends the conversions";
+        case FormatStringError::brace_in_conversions: return "conversions hold no '{' or '}'";
     }
     return "malformed format string";
 }
@@ -53,6 +55,8 @@ std::string_view FormatStringFault::what() const noexcept {
             return "a width or precision is taken from an argument that is not an integer";
         case FormatFaultKind::count_out_of_range:
             return "a width or precision from an argument is negative or over 65535";
+        case FormatFaultKind::unknown_conversion:
+            return "the argument's type has no such conversion ('%' and a letter)";
     }
     return "format string fault";
 }

@@ -20,6 +20,7 @@ enum class FormatFaultKind : std::uint8_t {
     option_ignored,      // the argument's form would ignore an option; `option` says which
     count_not_integer,   // a width or precision is taken from an argument that is not an integer
     count_out_of_range,  // ... from an integer that is negative or over 65535
+    unknown_conversion,  // the argument's chrono form lacks a conversion; `conversion` says which
 };
 
 struct FormatStringFault {
@@ -27,6 +28,7 @@ struct FormatStringFault {
     detail::FormatStringError syntax = detail::FormatStringError::none;
     Option option = Option::padding;
     std::size_t offset = 0;
+    char conversion = '\0';  // the letter after '%' of an `unknown_conversion`
 
     // The fault in words, without its offset.
     [[nodiscard]] std::string_view what() const noexcept;

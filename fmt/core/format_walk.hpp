@@ -30,7 +30,8 @@ struct PlaceholderSpec {
     FormattingOptions options{};
     std::uint32_t width_argument = no_argument;
     std::uint32_t precision_argument = no_argument;
-    std::size_t offset = 0;  // of the placeholder's '{' in the format string
+    std::size_t offset = 0;          // of the placeholder's '{' in the format string
+    std::string_view conversions{};  // of the chrono form: a slice of the format string
 
     [[nodiscard]] constexpr bool has_dynamic_count() const noexcept {
         return width_argument != no_argument || precision_argument != no_argument;
@@ -124,6 +125,7 @@ constexpr FormatStringError read_placeholder(std::string_view s, std::size_t ope
     if (spec.error != FormatStringError::none) return spec.error;
     out.form = spec.form;
     out.options = spec.options;
+    out.conversions = spec.conversions;
     if (const auto error = resolve(spec.dynamic_width, names, next_position, out.width_argument);
         error != FormatStringError::none)
         return error;

@@ -45,7 +45,15 @@ public:
     Result write_fill(std::size_t count);
 
     [[nodiscard]] constexpr const FormattingOptions& options() const noexcept { return options_; }
-    constexpr void set_options(const FormattingOptions& options) noexcept { options_ = options; }
+    // Sets the options and the conversions of the next placeholder; nothing of the previous one
+    // stays.
+    constexpr void set_options(const FormattingOptions& options, std::string_view conversions = {}) noexcept {
+        options_ = options;
+        conversions_ = conversions;
+    }
+    // The placeholder's conversions (`%Y-%m-%d`) when it asks for the chrono form; empty for
+    // every other form, and for a formatter that a form makes for a nested value.
+    [[nodiscard]] constexpr std::string_view conversions() const noexcept { return conversions_; }
     [[nodiscard]] constexpr TextSink& buf() const noexcept { return *buf_; }
 
     [[nodiscard]] constexpr char32_t fill() const noexcept { return options_.fill(); }
@@ -66,6 +74,7 @@ public:
 private:
     FormattingOptions options_;
     TextSink* buf_;
+    std::string_view conversions_{};
 };
 
 }  // namespace pexora

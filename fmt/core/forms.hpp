@@ -79,6 +79,13 @@ struct UpperHexFloat;
 template <class T>
 struct Unbracketed;
 
+// `%...`: a duration, time point or calendar time through conversions (`{:%Y-%m-%d}`), which
+// the form reads from `Formatter::conversions()`. A form may say which conversions it has with
+// `static constexpr char unknown_conversion(std::string_view conversions)`, yielding the first
+// letter after a '%' that it lacks, or '\0'; those are refused as options are.
+template <class T>
+struct Chrono;
+
 // Whether `T` offers the form `Form` (one of the trait templates above): `Offers<int, LowerHex>`.
 template <class T, template <class> class Form>
 concept Offers = requires(const T& value, Formatter& f) {

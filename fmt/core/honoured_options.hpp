@@ -22,6 +22,7 @@
 // ignore the precision). Hand-built templates are taken as they are.
 
 #include <cstdint>
+#include <string_view>
 
 #include "pexora/fmt/core/formatting_options.hpp"
 
@@ -99,6 +100,17 @@ template <class Form>
         return OptionSet{Form::honoured_options};
     } else {
         return every_option;
+    }
+}
+
+// The first letter after a '%' of `conversions` that the chrono form `Form` lacks, or '\0'. A
+// form that does not say which conversions it has takes them all.
+template <class Form>
+[[nodiscard]] constexpr char unknown_conversion_of(std::string_view conversions) noexcept {
+    if constexpr (requires { Form::unknown_conversion(conversions); }) {
+        return Form::unknown_conversion(conversions);
+    } else {
+        return '\0';
     }
 }
 

@@ -29,7 +29,7 @@ struct RuntimeRenderer {
         }
         if (p.width_argument != no_argument) options = options.with_width(**width);
         if (p.precision_argument != no_argument) options = options.with_precision(**precision);
-        formatter.set_options(options);
+        formatter.set_options(options, p.conversions);
         result = args[p.argument].fmt(p.form, formatter);
     }
 

@@ -22,7 +22,7 @@ Result write(TextSink& sink, const Arguments& message) {
         const std::size_t position = piece.states_position() ? piece.position() : next_position;
         if (position >= message.args().size()) return FormatError{};
         // Every option is overwritten, so nothing carries over from an earlier placeholder.
-        formatter.set_options(piece.options());
+        formatter.set_options(piece.options(), piece.text());
         if (!message.args()[position].fmt(formatter)) return FormatError{};
         next_position = position + 1;
     }

@@ -152,6 +152,36 @@ TEST(FormatSpec, MistakesAreNamed) {
         EXPECT_EQ(parse_spec(c.spec).error, c.error) << c.spec;
 }
 
+TEST(FormatSpec, ConversionsRunFromTheFirstPercentToTheEnd) {
+    const struct {
+        std::string_view spec;
+        FormattingOptions options;
+        std::string_view conversions;
+    } cases[] = {
+        {"%Y-%m-%d", none, "%Y-%m-%d"},
+        {">12%F", none.with_align(Alignment::right).with_width(12), "%F"},
+        {"%<9%T", none.with_fill(U'%').with_align(Alignment::left).with_width(9), "%T"},
+        {".3%Q %q", none.with_precision(3), "%Q %q"},
+        {"%H:%M <x> %%", none, "%H:%M <x> %%"},
+        {"%%", none, "%%"},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = parse_spec(c.spec);
+        EXPECT_EQ(parsed.error, FormatStringError::none) << c.spec;
+        EXPECT_EQ(parsed.form, Form::chrono) << c.spec;
+        EXPECT_EQ(parsed.options, c.options) << c.spec;
+        EXPECT_EQ(parsed.conversions, c.conversions) << c.spec;
+    }
+    for (const std::string_view spec : {"%", "%Y%", ">5%F %%%"})
+        EXPECT_EQ(parse_spec(spec).error, FormatStringError::incomplete_conversion) << spec;
+    for (const std::string_view spec : {"%H{}", "%{", "%%}", ">5%F {0}"})
+        EXPECT_EQ(parse_spec(spec).error, FormatStringError::brace_in_conversions) << spec;
+    // A compiled placeholder carries its conversions to the formatter, a literal piece its text.
+    constexpr auto& pieces = detail::template_pieces<FixedString{"at {:>9%H:%M} {}"}>;
+    static_assert(pieces.size() == 4);
+    static_assert(pieces[1].text() == "%H:%M" && pieces[3].text().empty());
+}
+
 TEST(FormatSpec, PlaceholderPositionAndSpecTogether) {
     constexpr auto& pieces = detail::template_pieces<FixedString{"{1:>4}{0:#x?}{::^3}"}>;
     static_assert(pieces.size() == 3);
