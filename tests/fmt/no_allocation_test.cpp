@@ -6,6 +6,10 @@
 #include <cstdlib>
 #include <new>
 
+#include <chrono>
+#include <ctime>
+
+#include "pexora/fmt/chrono.hpp"
 #include "pexora/fmt/fmt.hpp"
 
 namespace {
@@ -72,6 +76,22 @@ TEST(NoAllocation, RenderingMessagesAllocatesNothing) {
         // Padding of numbers and texts, and the pretty layout with its indenting adapter.
         ASSERT_TRUE(
             write(sink, format_args("{:\u2192>#6?} {:*^9.2} {:+08} {:#010X?}\n"_fmt, pair, name, n, n)));
+    }
+    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_GT(sink.bytes, 0u);
+}
+
+TEST(NoAllocation, DurationsAndTimePointsAllocateNothing) {
+    using namespace std::chrono_literals;
+    const std::chrono::sys_time<std::chrono::microseconds> stamp{1'704'164'645'250'000us};
+    const std::chrono::duration<double> elapsed{1.25};
+    const std::tm fields{};
+    CountingSink sink;
+    const long before = allocations.load();
+    for (int i = 0; i < 100; ++i) {
+        ASSERT_TRUE(write(sink, format_args("{} {:>40%c %j %z} {:>8} {:.3} {:%Q %q}\n"_fmt, stamp, stamp,
+                                            42ms, elapsed, std::chrono::duration<int, std::ratio<2, 3>>{5})));
+        ASSERT_TRUE(write(sink, format_args(pexora::runtime("{:%F %T} {:%H}\n"), stamp, fields)));
     }
     EXPECT_EQ(allocations.load() - before, 0);
     EXPECT_GT(sink.bytes, 0u);

@@ -1,0 +1,9 @@
+// expect: does not offer conversions
+#include "pexora/fmt/chrono.hpp"
+
+using namespace pexora::literals;
+
+pexora::Result failing(pexora::TextSink& sink) {
+    const int seconds = 5;
+    return write(sink, pexora::format_args("{:%S}"_fmt, seconds));
+}

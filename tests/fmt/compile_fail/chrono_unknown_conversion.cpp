@@ -1,0 +1,11 @@
+// expect: has_no_conversion_with_this_letter<'Q'>
+#include <chrono>
+
+#include "pexora/fmt/chrono.hpp"
+
+using namespace pexora::literals;
+
+pexora::Result failing(pexora::TextSink& sink) {
+    const std::chrono::sys_seconds now{};
+    return write(sink, pexora::format_args("{:%F %Q}"_fmt, now));
+}
