@@ -273,7 +273,8 @@ TEST(TmForm, FieldsOutOfRangeFailAndFieldsNotReadAreNotChecked) {
     fields.tm_hour = 3;
     fields.tm_min = 4;
     fields.tm_sec = 60;
-    EXPECT_EQ(show("{}"_fmt, fields), "2024-01-02 03:04:60");
+    EXPECT_EQ(in_every_kind<"{}">(fields), "2024-01-02 03:04:60");
+    EXPECT_EQ(in_every_kind<"[{:^12%T}] [{:>{}%e}]">(fields, fields, 4), "[  03:04:60  ] [   2]");
     struct Case {
         int line;
         int std::tm::*field;
