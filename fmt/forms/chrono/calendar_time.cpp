@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "pexora/fmt/forms/chrono/conversions.hpp"
+#include "pexora/fmt/forms/integer/decimal_digits.hpp"
 
 namespace pexora::detail {
 namespace {
@@ -101,12 +102,31 @@ bool field_in_range(const CalendarTime& t, unsigned field) noexcept {
     }
 }
 
-// `value` (0 to 9999) in `width` digits, zeros before it; in the sink's window or one call.
-Result write_digits(TextSink& sink, long long value, std::size_t width, char pad = '0') {
+// Whether every field of the set `fields` is in range.
+bool fields_in_range(const CalendarTime& time, unsigned fields) noexcept {
+    for (unsigned field = 1; field <= yearday_field; field <<= 1) {
+        if ((fields & field) != 0 && !field_in_range(time, field)) return false;
+    }
+    return true;
+}
+
+// `value` (0 to 9999) in its last `width` digits (1 to 4), zeros before it; in the sink's
+// window or one call. Two digits are a slice of the pair table; the others are put together
+// from pairs in one store, so that reading them back does not wait on the stores of single bytes.
+Result write_digits(TextSink& sink, long long value, std::size_t width) {
+    const auto v = static_cast<unsigned>(value);
+    if (width == 2) return sink.append(std::string_view{&digit_pairs[2 * v], 2});
     char digits[4];
-    for (std::size_t k = width; k-- > 0; value /= 10)
-        digits[k] = k + 1 < width && value == 0 ? pad : char('0' + value % 10);
-    return sink.append(std::string_view{digits, width});
+    put_pair(digits, v / 100);
+    put_pair(digits + 2, v % 100);
+    return sink.append(std::string_view{digits + 4 - width, width});
+}
+
+// `%e`: the day of the month in two characters, a space before a single digit.
+Result write_space_padded_day(TextSink& sink, int day) {
+    if (day >= 10) return write_digits(sink, day, 2);
+    const char text[2] = {' ', char('0' + day)};
+    return sink.append(std::string_view{text, 2});
 }
 
 Result write_fraction(TextSink& sink, const CalendarTime& t) {
@@ -140,7 +160,7 @@ Result write_conversion(TextSink& sink, const CalendarTime& t, char letter) {
         case 'B': return sink.append(month_names[month]);
         case 'C': return write_digits(sink, t.year / 100, 2);
         case 'd': return write_digits(sink, t.day, 2);
-        case 'e': return write_digits(sink, t.day, 2, ' ');
+        case 'e': return write_space_padded_day(sink, t.day);
         case 'H': return write_digits(sink, t.hour, 2);
         case 'I': return write_digits(sink, (t.hour + 11) % 12 + 1, 2);
         case 'j': return write_digits(sink, t.yearday + 1, 3);
@@ -163,7 +183,7 @@ Result write_conversion(TextSink& sink, const CalendarTime& t, char letter) {
 
 }  // namespace
 
-CalendarTime calendar_of(const std::tm& tm) noexcept {
+std::optional<CalendarTime> calendar_of(const std::tm& tm, std::string_view conversions) noexcept {
     CalendarTime t;
     t.year = 1900LL + tm.tm_year;
     // An out-of-range month stays out of range, and INT_MAX is not incremented.
@@ -174,15 +194,8 @@ CalendarTime calendar_of(const std::tm& tm) noexcept {
     t.second = tm.tm_sec;
     t.weekday = tm.tm_wday;
     t.yearday = tm.tm_yday;
+    if (!fields_in_range(t, fields_read(conversions))) return std::nullopt;
     return t;
-}
-
-bool fields_in_range(const CalendarTime& time, std::string_view conversions) noexcept {
-    const unsigned fields = fields_read(conversions);
-    for (unsigned field = 1; field <= yearday_field; field <<= 1) {
-        if ((fields & field) != 0 && !field_in_range(time, field)) return false;
-    }
-    return true;
 }
 
 Result write_calendar(TextSink& sink, const CalendarTime& time, std::string_view conversions) {

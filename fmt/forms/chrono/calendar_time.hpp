@@ -1,11 +1,12 @@
 #pragma once
 
 // A moment broken into the fields a calendar shows, what the conversions of time points and of
-// std::tm read. A time point's fields are always in range; a std::tm's are the caller's, so each
-// conversion checks the fields it reads before anything is written (`fields_in_range`).
+// std::tm read. A time point's fields are in range by their making; a std::tm's are the
+// caller's, so the fields its conversions read are checked before anything is written.
 
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <string_view>
 
 #include "pexora/fmt/core/result.hpp"
@@ -31,15 +32,14 @@ struct CalendarTime {
     bool utc = false;                 // a time point of the system clock: `%z` and `%Z` apply
 };
 
-// The fields of a std::tm as they are, the year counted from 0 rather than 1900.
-[[nodiscard]] CalendarTime calendar_of(const std::tm& tm) noexcept;
+// The fields of a std::tm, the year counted from 0 rather than 1900; nothing when a field that
+// `conversions` reads is out of range (`tm_mon` 12, `tm_hour` 24, a year past 9999).
+[[nodiscard]] std::optional<CalendarTime> calendar_of(const std::tm& tm,
+                                                      std::string_view conversions) noexcept;
 
 // The conversion letters of a moment without a time zone, and of one in UTC.
 inline constexpr std::string_view calendar_letters = "aAbBcCdDeFhHIjmMprRStTuUwWxXyY%nt";
 inline constexpr std::string_view utc_letters = "aAbBcCdDeFhHIjmMprRStTuUwWxXyYzZ%nt";
-
-// Whether every field that `conversions` reads is in range.
-[[nodiscard]] bool fields_in_range(const CalendarTime& time, std::string_view conversions) noexcept;
 
 // Writes `time` through `conversions` (whose letters are all known and whose fields are in
 // range) into `sink`: `%Y-%m-%d` is `2024-01-02`, `%S` writes the fraction of the second when

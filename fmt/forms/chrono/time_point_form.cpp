@@ -6,7 +6,7 @@ namespace pexora::detail {
 
 Result write_padded_calendar(Formatter& f, const std::optional<CalendarTime>& time,
                              std::string_view conversions) {
-    if (!time || !fields_in_range(*time, conversions)) return FormatError{};
+    if (!time) return FormatError{};
     return write_padded_rendering(f,
                                   [&](TextSink& sink) { return write_calendar(sink, *time, conversions); });
 }

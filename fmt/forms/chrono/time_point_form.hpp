@@ -40,8 +40,8 @@ namespace pexora {
 
 namespace detail {
 
-// Writes `time` through `conversions`, padded under `f`'s options, once every field they read
-// is known in range; a `FormatError` without writing otherwise.
+// Writes `time` through `conversions`, padded under `f`'s options; a `FormatError` without
+// writing when there is no time (one outside the written years, a std::tm field out of range).
 Result write_padded_calendar(Formatter& f, const std::optional<CalendarTime>& time,
                              std::string_view conversions);
 
@@ -89,7 +89,7 @@ template <>
 struct Display<std::tm> {
     static constexpr OptionSet honoured_options{Option::padding};
     static Result fmt(const std::tm& tm, Formatter& f) {
-        return detail::write_padded_calendar(f, detail::calendar_of(tm), "%F %T");
+        return detail::write_padded_calendar(f, detail::calendar_of(tm, "%F %T"), "%F %T");
     }
 };
 
@@ -103,7 +103,7 @@ struct Chrono<std::tm> {
         return detail::first_unknown_conversion(conversions, detail::calendar_letters);
     }
     static Result fmt(const std::tm& tm, Formatter& f) {
-        return detail::write_padded_calendar(f, detail::calendar_of(tm), f.conversions());
+        return detail::write_padded_calendar(f, detail::calendar_of(tm, f.conversions()), f.conversions());
     }
 };
 
