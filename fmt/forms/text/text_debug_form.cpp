@@ -4,11 +4,13 @@
 
 #include "pexora/fmt/forms/text/text_debug_form.hpp"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 
+#include "pexora/fmt/core/assert.hpp"
 #include "pexora/fmt/core/padding.hpp"
 #include "pexora/fmt/core/utf8.hpp"
 #include "pexora/fmt/forms/integer/radix_digits.hpp"
@@ -81,6 +83,20 @@ void write_byte_escape(unsigned char byte, char* out) noexcept {
     out[3] = digits[byte & 0xF];
 }
 
+// The Unicode escape "\u{" + lower-case hexadecimal digits + "}" of `c` (a scalar value), as
+// `EscapedChar` spells it, written straight into `out` (room for `EscapedChar::max_length`
+// bytes); yields its length. Built in place rather than copied from an `EscapedChar`: bytes
+// stored one by one and read back at once as a wider copy stall the store forwarding.
+std::size_t write_unicode_escape(char32_t c, char* out) noexcept {
+    const std::string_view digits = detail::lower_hex_radix.alphabet;
+    const int count = std::max(1, (int(std::bit_width(std::uint32_t(c))) + 3) / 4);
+    std::memcpy(out, "\\u{", 3);
+    for (int k = 0; k < count; ++k)
+        out[3 + k] = digits[(c >> (4 * (count - 1 - k))) & 0xF];
+    out[3 + count] = '}';
+    return std::size_t(4 + count);
+}
+
 // How the character at a place where the scan stopped is shown: `taken` bytes of the text, and
 // the length of the escape written for them (0 when they stand for themselves).
 struct Shown {
@@ -114,9 +130,67 @@ static_assert(sizeof(AsciiOutput) <= show_room && byte_escape_length <= show_roo
     const char letter =
         detail::escape_letter(c.value, escape_grapheme_extend, escape_apostrophe, escape_double_quote);
     if (letter == 0) return {c.length, 0};
-    const EscapedChar escaped{c.value, letter};
-    std::memcpy(out, escaped.padded_sequence().data(), EscapedChar::max_length);
-    return {c.length, escaped.sequence().size()};
+    PEXORA_ASSERT(letter == 'u', "outside ASCII the only escape is the Unicode one");
+    return {c.length, write_unicode_escape(c.value, out)};
+}
+
+// A character outside ASCII decoded where the text has `max_utf8_length` bytes to read, on
+// the way that needs no table: the sequences of two and three bytes and those of four that
+// start with F0, the only ones below U+40000, from which point every character is escaped.
+// Yields a length of 0 for anything else (an ill-formed sequence, or a lead byte from F1 up),
+// which `show_at` then decides. Overlong forms fall below the smallest value of their length
+// and surrogates are refused by value, so each sequence taken is one that `decode_utf8_step`
+// takes, with the same value.
+struct Multibyte {
+    char32_t value = 0;
+    std::size_t length = 0;
+};
+
+[[gnu::always_inline]] inline Multibyte decode_multibyte(const unsigned char* p) noexcept {
+    const char32_t lead = p[0];
+    const auto tail = [&](std::size_t k) { return char32_t(p[k] & 0x3F); };
+    const auto continues = [&](std::size_t k) { return (p[k] & 0xC0) == 0x80; };
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        if (!continues(1)) return {};
+        return {(lead & 0x1F) << 6 | tail(1), 2};
+    }
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        if (!continues(1) || !continues(2)) return {};
+        const char32_t c = (lead & 0x0F) << 12 | tail(1) << 6 | tail(2);
+        if (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF)) return {};
+        return {c, 3};
+    }
+    if (lead == 0xF0) {
+        if (!continues(1) || !continues(2) || !continues(3)) return {};
+        const char32_t c = tail(1) << 12 | tail(2) << 6 | tail(3);
+        if (c < 0x10000) return {};
+        return {c, 4};
+    }
+    return {};
+}
+static_assert(detail::unicode_tables::escape_map_end == 0x40000,
+              "F0 starts every character below the map's end");
+
+// Whether a character that `decode_multibyte` took is escaped.
+[[gnu::always_inline]] inline bool is_escaped(const Multibyte& c) noexcept {
+    return detail::in_escape_map(c.value, escape_grapheme_extend);
+}
+
+// The end of the characters from `i` on that stand for themselves: plain ASCII a block at a
+// time, other characters one decode and one map lookup each. Stops at the first byte that
+// `show_at` must decide (an escape, an ill-formed sequence, or a character within
+// `max_utf8_length` bytes of the end), or at the end.
+[[gnu::always_inline]] inline std::size_t skip_plain(std::string_view text, std::size_t i) noexcept {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    for (;;) {
+        i = skip_plain_ascii(text, i);
+        while (text.size() - i >= max_utf8_length && bytes[i] >= 0x80) {
+            const Multibyte c = decode_multibyte(bytes + i);
+            if (c.length == 0 || is_escaped(c)) return i;
+            i += c.length;
+        }
+        if (i == text.size() || !plain_ascii[bytes[i]]) return i;
+    }
 }
 
 // One step of the piecewise walk from a run start: the run of characters that stand for
@@ -134,7 +208,7 @@ struct Piece {
 
 Piece next_piece(std::string_view text, std::size_t run_start) noexcept {
     Piece piece;
-    std::size_t i = skip_plain_ascii(text, run_start);
+    std::size_t i = skip_plain(text, run_start);
     while (i < text.size()) {
         const Shown shown = show_at(text, i, piece.escape_chars.data());
         if (shown.escape_length != 0) {
@@ -143,7 +217,7 @@ Piece next_piece(std::string_view text, std::size_t run_start) noexcept {
             piece.next = i + shown.taken;
             return piece;
         }
-        i = skip_plain_ascii(text, i + shown.taken);
+        i = skip_plain(text, i + shown.taken);
     }
     piece.run = text.substr(run_start);
     piece.next = text.size();
@@ -218,11 +292,15 @@ public:
             }
             std::uint64_t word;
             std::memcpy(&word, text_.data() + i_, word_size);
-            if ((word & high_bits) != 0) {
+            if ((word & high_bits) == 0) {
+                if (const std::uint64_t marks = bytes_needing_a_look(word)) {
+                    ascii_word(word, marks);
+                } else if (!plain_run(i_ + word_size)) {
+                    return false;
+                }
+            } else if (static_cast<unsigned char>(text_[i_]) < 0x80) {
                 one_character();
-            } else if (const std::uint64_t marks = bytes_needing_a_look(word)) {
-                ascii_word(word, marks);
-            } else if (!plain_run()) {
+            } else if (!multibyte_character()) {
                 return false;
             }
         }
@@ -267,16 +345,38 @@ private:
         run_out_ = written() - plain_after;
     }
 
-    // At least a word of plain bytes: the run goes on to the next byte needing a look and is
-    // copied in one piece, into the stage if it has room, else straight into the window, if it
-    // leaves room for a step after it.
-    bool plain_run() noexcept {
-        const std::size_t end = skip_plain_ascii(text_, i_ + word_size);
+    // The character outside ASCII at `i_`, with a word of the text left: its escape, or the run
+    // of characters that stand for themselves from it on (false when that run does not fit).
+    bool multibyte_character() noexcept {
+        const Multibyte c = decode_multibyte(reinterpret_cast<const unsigned char*>(text_.data()) + i_);
+        if (c.length == 0) {
+            one_character();
+            return true;
+        }
+        if (!is_escaped(c)) {
+            // Letters of other scripts come in words: the run is scanned on when another
+            // character outside ASCII follows, a lone letter between escapes is copied alone.
+            const std::size_t next = i_ + c.length;
+            if (next < text_.size() && static_cast<unsigned char>(text_[next]) >= 0x80)
+                return plain_run(next);
+            copy_character(c.length);
+            return true;
+        }
+        out_ += write_unicode_escape(c.value, out_);
+        i_ += c.length;
+        end_run();
+        return true;
+    }
+
+    // The bytes from `i_` to `plain_end` stand for themselves: the run goes on over every
+    // character that does and is copied in one piece, into the stage if it has room, else
+    // straight into the window, if it leaves room for a step after it.
+    bool plain_run(std::size_t plain_end) noexcept {
+        const std::size_t end = skip_plain(text_, plain_end);
         const std::size_t length = end - i_;
         if (written() + length + step_room > room_) return false;
         if (staged() + length <= stage_size) {
-            std::memcpy(out_, text_.data() + i_, length);
-            out_ += length;
+            copy_to_stage(length);
         } else {
             flush();
             std::memcpy(window_ + flushed_, text_.data() + i_, length);
@@ -284,6 +384,22 @@ private:
         }
         i_ = end;
         return true;
+    }
+
+    // Copies `length` bytes of the text from `i_` to the stage, which has room for them. A short
+    // run between escapes is copied as one block of `short_run` bytes where the text has that
+    // many left (the stage has `step_room` bytes past `stage_size`), with no call for a copy of
+    // variable length.
+    static constexpr std::size_t short_run = 16;
+    static_assert(short_run <= step_room);
+
+    void copy_to_stage(std::size_t length) noexcept {
+        if (length <= short_run && text_.size() - i_ >= short_run) {
+            std::memcpy(out_, text_.data() + i_, short_run);
+        } else {
+            std::memcpy(out_, text_.data() + i_, length);
+        }
+        out_ += length;
     }
 
     // The character at `i_`, which may be plain ASCII, an escaped byte or any other character.
