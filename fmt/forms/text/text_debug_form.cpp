@@ -295,7 +295,7 @@ public:
             if ((word & high_bits) == 0) {
                 if (const std::uint64_t marks = bytes_needing_a_look(word)) {
                     ascii_word(word, marks);
-                } else if (!plain_run(i_ + word_size)) {
+                } else if (!plain_run(skip_plain_ascii(text_, i_ + word_size))) {
                     return false;
                 }
             } else if (static_cast<unsigned char>(text_[i_]) < 0x80) {
@@ -354,13 +354,15 @@ private:
             return true;
         }
         if (!is_escaped(c)) {
-            // Letters of other scripts come in words: the run is scanned on when another
-            // character outside ASCII follows, a lone letter between escapes is copied alone.
+            // Letters of other scripts come in words, among plain ASCII: the run is scanned on
+            // over both, unless an escaped ASCII byte follows (a letter between escapes).
             const std::size_t next = i_ + c.length;
-            if (next < text_.size() && static_cast<unsigned char>(text_[next]) >= 0x80)
-                return plain_run(next);
-            copy_character(c.length);
-            return true;
+            const auto after = static_cast<unsigned char>(text_[next]);  // within the word
+            if (after < 0x80 && !plain_ascii[after]) {
+                copy_character(c.length);
+                return true;
+            }
+            return plain_run(skip_plain(text_, next));
         }
         out_ += write_unicode_escape(c.value, out_);
         i_ += c.length;
@@ -368,11 +370,11 @@ private:
         return true;
     }
 
-    // The bytes from `i_` to `plain_end` stand for themselves: the run goes on over every
-    // character that does and is copied in one piece, into the stage if it has room, else
-    // straight into the window, if it leaves room for a step after it.
-    bool plain_run(std::size_t plain_end) noexcept {
-        const std::size_t end = skip_plain(text_, plain_end);
+    // The characters from `i_` to `end` stand for themselves: they are copied in one piece, into
+    // the stage if it has room, else straight into the window, if they leave room for a step
+    // after them. (A run of plain ASCII that a letter of another script ends goes on as a
+    // second piece of the same run: the ASCII scan stays as short as it was.)
+    bool plain_run(std::size_t end) noexcept {
         const std::size_t length = end - i_;
         if (written() + length + step_room > room_) return false;
         if (staged() + length <= stage_size) {
