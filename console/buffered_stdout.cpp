@@ -26,6 +26,7 @@ void write_earlier_output(detail::StdoutHandle& handle) {
     if (handle.bulk != nullptr) {
         if (const IoResult flushed = handle.bulk->flush(); flushed.is_error()) output_failed(flushed.error());
     }
+    handle.settle_print_window();
     if (const IoResult flushed = handle.buffer.flush_buffer(); flushed.is_error())
         output_failed(flushed.error());
 }

@@ -16,6 +16,8 @@ std::atomic<bool> cleanup_done{false};
 // The old buffer is flushed once unless a write of it is in progress (an interrupted write
 // would be repeated); its storage goes with it.
 void make_unbuffered(StdoutHandle& handle) {
+    // std::exit from inside a value's rendering: the bytes of the line so far are flushed too.
+    handle.settle_print_window();
     LineBuffer old = std::exchange(handle.buffer, LineBuffer{0});
     if (!old.in_write()) (void)old.flush_buffer();
 }

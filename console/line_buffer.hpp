@@ -40,6 +40,14 @@ public:
     // EBADF drops the rest. A call writing 0 bytes gives `buffered_data_not_written`.
     IoResult flush_buffer() noexcept;
 
+    // The free space, [free_begin(), storage_end()), for a writer that fills it without a call
+    // (the sink of `print`) and then counts what it put there with `fill_to`. Both are null
+    // when the buffer has no storage.
+    [[nodiscard]] char* free_begin() const noexcept { return storage_.get() + length_; }
+    [[nodiscard]] char* storage_end() const noexcept { return storage_.get() + capacity_; }
+    // `end` lies in the free space: the bytes up to it join the waiting ones.
+    void fill_to(const char* end) noexcept { length_ = std::size_t(end - storage_.get()); }
+
     [[nodiscard]] bool empty() const noexcept { return length_ == 0; }
     [[nodiscard]] bool ends_with_line_feed() const noexcept {
         return length_ != 0 && storage_[length_ - 1] == '\n';

@@ -8,6 +8,7 @@
 #include "pexora/console/backtrace.hpp"
 #include "pexora/console/failure_exit.hpp"
 #include "pexora/console/fatal_failure.hpp"
+#include "pexora/console/stdout_sink.hpp"
 #include "pexora/console/write_raw.hpp"
 
 namespace pexora::detail {
@@ -88,6 +89,10 @@ IoResult StdoutHandle::write_lines(std::string_view lines) noexcept {
     }
     if (IoResult buffered = buffer.buffer_write(lines); buffered.is_error()) return buffered;
     return buffer.flush_buffer();
+}
+
+void StdoutHandle::settle_print_window() noexcept {
+    if (print_sink != nullptr) print_sink->close_window();
 }
 
 StdoutHandle& stdout_handle() {

@@ -13,6 +13,7 @@
 namespace pexora::detail {
 
 class BlockSink;
+class StdoutSink;
 
 class StdoutHandle {
 public:
@@ -34,6 +35,14 @@ public:
     LineBuffer buffer;
     // The block-buffered writer of the thread holding `lock`, while one lives (see BufferedStdout).
     BlockSink* bulk = nullptr;
+    // The sink of the innermost `print` rendering on the thread holding `lock`, if any. Its window
+    // may hold bytes that `buffer` does not count yet: whoever else touches `buffer` calls
+    // `settle_print_window` first.
+    StdoutSink* print_sink = nullptr;
+
+    // Counts the bytes the rendering `print` put into its window and withdraws the window; the
+    // sink offers it again at its next call. The caller holds `lock`.
+    void settle_print_window() noexcept;
 
 private:
     static constexpr std::size_t no_line_feed = std::string_view::npos;

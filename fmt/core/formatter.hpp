@@ -22,10 +22,10 @@ public:
     // call); the options play no part.
     Result write_str(std::string_view text) { return buf_->append(text); }
 
-    // Appends one character: encoded into the sink's window when it has room, otherwise one
-    // `write_char` call on the sink.
+    // Appends one character: encoded into the sink's window when it has room (and takes it: a
+    // line feed may not go there), otherwise one `write_char` call on the sink.
     Result write_char(char32_t c) {
-        if (max_utf8_length < buf_->window_room()) {
+        if (max_utf8_length < buf_->window_room() && (c != U'\n' || !buf_->window_refuses_line_feeds())) {
             buf_->commit(encode_utf8(c, buf_->window_next()));
             return success;
         }

@@ -7,9 +7,27 @@
 #include <string_view>
 
 #include "pexora/fmt/core/arguments.hpp"
+#include "pexora/fmt/core/assert.hpp"
 #include "pexora/fmt/core/result.hpp"
 
 namespace pexora {
+
+namespace detail {
+
+[[nodiscard]] bool long_text_has_line_feed(std::string_view text) noexcept;
+
+// Whether `text` holds a line feed. Most pieces are a few bytes long, for which a plain loop
+// beats a call into the C library.
+[[nodiscard]] inline bool has_line_feed(std::string_view text) noexcept {
+    constexpr std::size_t short_text = 16;
+    if (text.size() > short_text) return long_text_has_line_feed(text);
+    for (const char c : text) {
+        if (c == '\n') return true;
+    }
+    return false;
+}
+
+}  // namespace detail
 
 // A sink reports failure only through the `Result` it returns: every function of the interface
 // is noexcept, and so must an override be (a sink that throws does not compile). A sink that
@@ -28,11 +46,11 @@ public:
     virtual Result write_fmt(const Arguments& message) noexcept;
 
     // Appends a text the way the formatting core does: copied straight into the window when the
-    // sink offers one with room to spare, otherwise one `write_str` call. A sink without a
-    // window (every sink that never calls `set_window`) thus sees exactly one `write_str` per
-    // `append`, empty texts included.
+    // sink offers one with room to spare (and the window takes the text, see `window_takes`),
+    // otherwise one `write_str` call. A sink without a window (every sink that never calls
+    // `set_window`) thus sees exactly one `write_str` per `append`, empty texts included.
     Result append(std::string_view text) {
-        if (text.size() < window_room()) {
+        if (text.size() < window_room() && window_takes(text)) {
             std::copy_n(text.data(), text.size(), window_next_);
             window_next_ += text.size();
             return success;
@@ -46,10 +64,24 @@ public:
         return static_cast<std::size_t>(window_end_ - window_next_);
     }
 
+    // True when the sink wants every line feed as a call: its window then takes only texts
+    // without one (a line-buffered sink writes its lines when their line feed comes).
+    [[nodiscard]] bool window_refuses_line_feeds() const noexcept { return refuses_line_feeds_; }
+
+    // Whether the window may take `text` (room aside): any text, unless it refuses line feeds.
+    [[nodiscard]] bool window_takes(std::string_view text) const noexcept {
+        return !refuses_line_feeds_ || !detail::has_line_feed(text);
+    }
+
     // Where the window's free space begins. A writer that knows its piece fits (`size <
-    // window_room()`) may put it there and then `commit` it.
+    // window_room()`) and that the window takes it may put it there and then `commit` it. The
+    // number forms write there directly: their texts never hold a line feed.
     [[nodiscard]] char* window_next() const noexcept { return window_next_; }
-    void commit(std::size_t size) noexcept { window_next_ += size; }
+    void commit(std::size_t size) noexcept {
+        PEXORA_ASSERT(window_takes(std::string_view{window_next_, size}),
+                      "a line feed put into a window refusing it");
+        window_next_ += size;
+    }
 
 protected:
     TextSink() = default;
@@ -63,11 +95,20 @@ protected:
     void set_window(char* next, char* end) noexcept {
         window_next_ = next;
         window_end_ = end;
+        refuses_line_feeds_ = false;
+    }
+
+    // The same for a window that takes only texts without a line feed: a text or character
+    // holding one still comes as a `write_str` or `write_char` call.
+    void set_line_window(char* next, char* end) noexcept {
+        set_window(next, end);
+        refuses_line_feeds_ = true;
     }
 
 private:
     char* window_next_ = nullptr;
     char* window_end_ = nullptr;
+    bool refuses_line_feeds_ = false;
 };
 
 }  // namespace pexora

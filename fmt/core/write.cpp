@@ -1,6 +1,7 @@
 // Rendering a message, and the provided sink operations.
 
 #include <cstddef>
+#include <cstring>
 
 #include "pexora/fmt/core/formatter.hpp"
 #include "pexora/fmt/core/text_sink.hpp"
@@ -28,6 +29,14 @@ Result write(TextSink& sink, const Arguments& message) {
     }
     return success;
 }
+
+namespace detail {
+
+bool long_text_has_line_feed(std::string_view text) noexcept {
+    return std::memchr(text.data(), '\n', text.size()) != nullptr;
+}
+
+}  // namespace detail
 
 Result TextSink::write_char(char32_t c) noexcept {
     char bytes[max_utf8_length];

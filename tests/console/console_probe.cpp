@@ -140,6 +140,9 @@ void apply_injection(std::string_view mode) {
 // ---- values used by the scenarios ----
 
 struct NestedPrinter {};
+struct NestedLinePrinter {};
+struct ExitingValue {};
+struct BulkWritingValue {};
 struct FailingValue {};
 struct FailingInReport {};
 
@@ -149,6 +152,36 @@ template <>
 struct pexora::Display<NestedPrinter> {
     static Result fmt(const NestedPrinter&, Formatter& f) {
         pexora::print("(inner {})"_fmt, 42);
+        return f.write_str("v");
+    }
+};
+
+// A whole line printed from inside the outer line, as one literal.
+template <>
+struct pexora::Display<NestedLinePrinter> {
+    static Result fmt(const NestedLinePrinter&, Formatter& f) {
+        pexora::print(Arguments::from_str("[line]\n"));
+        return f.write_str("v");
+    }
+};
+
+// Ends the process halfway through its line: what was rendered of it is written at exit.
+template <>
+struct pexora::Display<ExitingValue> {
+    static Result fmt(const ExitingValue&, Formatter& f) {
+        if (!f.write_str("partial")) return FormatError{};
+        std::exit(5);
+    }
+};
+
+// A block-buffered writer made and ended inside the outer line.
+template <>
+struct pexora::Display<BulkWritingValue> {
+    static Result fmt(const BulkWritingValue&, Formatter& f) {
+        {
+            pexora::BufferedStdout out;
+            out.print("bulk {}\n"_fmt, 1);
+        }
         return f.write_str("v");
     }
 };
@@ -196,6 +229,12 @@ void print_lines() {
 }
 
 void print_nested() { pexora::print("outer [{}]\n"_fmt, NestedPrinter{}); }
+
+void print_nested_line() { pexora::print("outer [{}]\n"_fmt, NestedLinePrinter{}); }
+
+void exit_inside_value() { pexora::print("before {} after\n"_fmt, ExitingValue{}); }
+
+void bulk_inside_value() { pexora::print("outer [{}]\n"_fmt, BulkWritingValue{}); }
 
 // Each line is several pieces, so two threads printing unserialised would mix them.
 void print_from_threads() {
@@ -474,6 +513,9 @@ constexpr Scenario scenarios[] = {
     {"pieces", print_pieces},
     {"lines", print_lines},
     {"nested", print_nested},
+    {"nested-line", print_nested_line},
+    {"exit-in-value", exit_inside_value},
+    {"bulk-in-value", bulk_inside_value},
     {"threads", print_from_threads},
     {"after-cleanup", print_after_cleanup},
     {"failing-value", print_failing_value},

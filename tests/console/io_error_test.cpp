@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <limits>
+#include <string_view>
 
 #include "pexora/console/io_error.hpp"
 #include "pexora/fmt/fmt.hpp"
@@ -33,6 +35,47 @@ TEST(IoErrorText, TheFailureMessageTemplate) {
     const IoError error = IoError::from_os_error(EPIPE);
     EXPECT_EQ(render(format_args("failed printing to {}: {}"_fmt, std::string_view{"stdout"}, error)),
               "failed printing to stdout: Broken pipe (os error 32)");
+}
+
+// The two words of an error hold every number and every message apart from success.
+TEST(IoResultState, EveryErrorIsAnErrorAndKeepsWhatItWasMadeOf) {
+    struct Case {
+        int line;
+        IoError error;
+        bool os;
+        int number;
+        std::string_view message;
+    };
+    const Case cases[] = {
+        {__LINE__, IoError::from_os_error(0), true, 0, {}},
+        {__LINE__, IoError::from_os_error(EPIPE), true, EPIPE, {}},
+        {__LINE__, IoError::from_os_error(-1), true, -1, {}},
+        {__LINE__,
+         IoError::from_os_error(std::numeric_limits<int>::min()),
+         true,
+         std::numeric_limits<int>::min(),
+         {}},
+        {__LINE__,
+         IoError::from_os_error(std::numeric_limits<int>::max()),
+         true,
+         std::numeric_limits<int>::max(),
+         {}},
+        {__LINE__, IoError::from_message(whole_buffer_not_written), false, 0, whole_buffer_not_written},
+        {__LINE__, IoError::from_message({}), false, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "case at line " << c.line);
+        const IoResult result{c.error};
+        ASSERT_TRUE(result.is_error());
+        EXPECT_EQ(result.error().is_os_error(), c.os);
+        if (c.os) {
+            EXPECT_EQ(result.error().os_error(), c.number);
+        }
+        EXPECT_EQ(result.is_os_error(c.number), c.os);
+        EXPECT_EQ(result.error().message(), c.message);
+    }
+    EXPECT_FALSE(IoResult{}.is_error());
+    EXPECT_FALSE(IoResult{}.is_os_error(0));
 }
 
 }  // namespace

@@ -73,6 +73,35 @@ TEST(Print, NestedPrintFromARenderingNeitherBlocksNorFails) {
     EXPECT_EQ(r.log, "a1024 w20 x ");
 }
 
+// What a value's rendering does with standard output in the middle of a line meets the bytes
+// rendered of that line so far, in order, and the rest of the line follows.
+TEST(Print, OutputFromInsideARenderingFollowsTheLineSoFar) {
+    struct Case {
+        int line;
+        const char* scenario;
+        int status;
+        std::string out;
+        std::string log;
+    };
+    const Case cases[] = {
+        // A line printed from inside: written with the outer line's start, then the outer's rest.
+        {__LINE__, "nested-line", 0, "outer [[line]\nv]\n", "a1024 w14 w3 x "},
+        // std::exit from inside: the exit writes what the line has so far.
+        {__LINE__, "exit-in-value", 5, "before partial", "a1024 w14 "},
+        // A block-buffered writer made inside writes the line so far first.
+        {__LINE__, "bulk-in-value", 0, "outer [bulk 1\nv]\n", "a1024 w7 a65536 w7 w3 x "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "case at line " << c.line);
+        const ChildResult r = run_probe({.args = {c.scenario}});
+        EXPECT_TRUE(r.exited) << "signal " << r.signal;
+        EXPECT_EQ(r.exit_status, c.status);
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.log, c.log);
+    }
+}
+
 TEST(Print, LinesOfSeveralThreadsNeverInterleave) {
     constexpr int threads = 8;
     constexpr int lines = 400;

@@ -49,6 +49,31 @@ TEST(Window, CharactersGoInWhenAllFourBytesWouldFit) {
     EXPECT_EQ(roomy.calls, (Calls{"char:\u00e9"}));  // room 1 left after the four-byte one
 }
 
+// A line-buffered sink sees every line feed as a call: literal pieces, texts and characters
+// holding one arrive through `write_str` or `write_char`, short or long (the scan of texts
+// longer than sixteen bytes is another path), and everything else goes into the window.
+TEST(Window, AWindowRefusingLineFeedsLetsEachOneThroughAsACall) {
+    using LineFeeds = testing::WindowSink::LineFeeds;
+    const std::string_view text_with = "x\ny";
+    const std::string_view long_text_with = "0123456789abcdefgh\n";
+    const std::string_view long_text_without = "0123456789abcdefghij";
+    const auto render = [&](TextSink& sink) {
+        return write(sink, format_args("a\n{}{}-{}{}{}{}.{:>4}\n"_fmt, text_with, U'\n', 42, long_text_with,
+                                       long_text_without, 'c', 2.5));
+    };
+    const std::string expected = "a\nx\ny\n-420123456789abcdefgh\n0123456789abcdefghijc. 2.5\n";
+
+    testing::WindowSink refusing{256, LineFeeds::refused};
+    ASSERT_TRUE(render(refusing));
+    EXPECT_EQ(refusing.text(), expected);
+    EXPECT_EQ(refusing.calls, (Calls{"a\n", "x\ny", "char:\n", std::string(long_text_with), "\n"}));
+
+    testing::WindowSink taking{256, LineFeeds::taken};
+    ASSERT_TRUE(render(taking));
+    EXPECT_EQ(taking.text(), expected);
+    EXPECT_EQ(taking.calls, Calls{});
+}
+
 TEST(Window, WindowlessSinksSeeEmptyTextsToo) {
     // A hand-built template with an empty literal and an empty text: each is a call of its own.
     static constexpr Piece pieces[] = {Piece::literal(""), Piece::placeholder(), Piece::literal("!")};

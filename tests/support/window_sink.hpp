@@ -16,9 +16,15 @@ namespace pexora::testing {
 // call it offers a fresh window of `window_size` bytes at the end of what it holds, so a small
 // size makes pieces overflow often and 0 offers an empty window (every piece is a call).
 // `calls` logs the texts that arrived through `write_str` and `write_char` ("char:" prefix).
+// With `LineFeeds::refused` the window takes only texts without a line feed.
 class WindowSink final : public TextSink {
 public:
-    explicit WindowSink(std::size_t window_size) : window_size_{window_size} { reopen(0); }
+    enum class LineFeeds { taken, refused };
+
+    explicit WindowSink(std::size_t window_size, LineFeeds line_feeds = LineFeeds::taken)
+        : window_size_{window_size}, line_feeds_{line_feeds} {
+        reopen(0);
+    }
     WindowSink(const WindowSink&) = delete;
     WindowSink& operator=(const WindowSink&) = delete;
 
@@ -50,10 +56,16 @@ private:
     // Holds `size` bytes, then a window of `window_size_` after them.
     void reopen(std::size_t size) {
         storage_.resize(size + window_size_ + 1);
-        set_window(storage_.data() + size, storage_.data() + size + window_size_);
+        char* const next = storage_.data() + size;
+        if (line_feeds_ == LineFeeds::refused) {
+            set_line_window(next, next + window_size_);
+        } else {
+            set_window(next, next + window_size_);
+        }
     }
 
     std::size_t window_size_;
+    LineFeeds line_feeds_;
     std::vector<char> storage_;
 };
 
