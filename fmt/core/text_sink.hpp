@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "pexora/fmt/core/arguments.hpp"
@@ -16,13 +18,42 @@ namespace detail {
 
 [[nodiscard]] bool long_text_has_line_feed(std::string_view text) noexcept;
 
-// Whether `text` holds a line feed. Most pieces are a few bytes long, for which a plain loop
-// beats a call into the C library.
+// Whether one of the eight bytes of `word` is a line feed. A byte of `x` is zero exactly where
+// `word` holds a line feed; `(x - ones) & ~x & highs` is nonzero exactly when some byte of `x` is
+// zero: the lowest zero byte always shows its high bit (it borrows, and was below 0x80), and
+// without a zero byte no borrow arises and no byte below 0x80 can turn into one at or above it.
+[[nodiscard]] constexpr bool word_has_line_feed(std::uint64_t word) noexcept {
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    constexpr std::uint64_t highs = 0x8080808080808080;
+    const std::uint64_t x = word ^ (ones * 0x0a);
+    return ((x - ones) & ~x & highs) != 0;
+}
+
+template <class Word>
+[[nodiscard]] std::uint64_t load_word(const char* at) noexcept {
+    Word word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+// Whether `text` holds a line feed: most pieces are a few bytes long, scanned a word at a time
+// (the last word overlapping the one before); long texts go to the C library.
 [[nodiscard]] inline bool has_line_feed(std::string_view text) noexcept {
-    constexpr std::size_t short_text = 16;
-    if (text.size() > short_text) return long_text_has_line_feed(text);
-    for (const char c : text) {
-        if (c == '\n') return true;
+    constexpr std::size_t long_text = 32;
+    const char* const p = text.data();
+    const std::size_t n = text.size();
+    if (n >= 8) {
+        if (n > long_text) return long_text_has_line_feed(text);
+        for (std::size_t i = 0; i + 8 < n; i += 8) {
+            if (word_has_line_feed(load_word<std::uint64_t>(p + i))) return true;
+        }
+        return word_has_line_feed(load_word<std::uint64_t>(p + n - 8));
+    }
+    if (n >= 4) {
+        return word_has_line_feed(load_word<std::uint32_t>(p) | load_word<std::uint32_t>(p + n - 4) << 32);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        if (p[i] == '\n') return true;
     }
     return false;
 }

@@ -49,6 +49,27 @@ TEST(Window, CharactersGoInWhenAllFourBytesWouldFit) {
     EXPECT_EQ(roomy.calls, (Calls{"char:\u00e9"}));  // room 1 left after the four-byte one
 }
 
+// The word-at-a-time scan against a plain search, for every length up to past the C library's
+// threshold, a line feed at every position, among bytes next to it in value and bytes whose
+// high bit is set (where a borrow could spill into a neighbour).
+TEST(LineFeedScan, AgreesWithAPlainSearchEverywhere) {
+    const char fillers[] = {'\x0b', '\x09', '\x8a', '\xff', '\x00', 'a', '\x01'};
+    for (std::size_t length = 0; length <= 40; ++length) {
+        for (const char filler : fillers) {
+            std::string text(length, filler);
+            SCOPED_TRACE(::testing::Message() << "length " << length << ", filler " << int(filler));
+            EXPECT_FALSE(detail::has_line_feed(text));
+            for (std::size_t at = 0; at < length; ++at) {
+                text[at] = '\n';
+                EXPECT_TRUE(detail::has_line_feed(text)) << "line feed at " << at;
+                if (at + 1 < length) text[at + 1] = '\n';
+                EXPECT_TRUE(detail::has_line_feed(text)) << "line feeds at " << at << " and after";
+                text.assign(length, filler);
+            }
+        }
+    }
+}
+
 // A line-buffered sink sees every line feed as a call: literal pieces, texts and characters
 // holding one arrive through `write_str` or `write_char`, short or long (the scan of texts
 // longer than sixteen bytes is another path), and everything else goes into the window.
