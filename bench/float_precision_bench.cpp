@@ -1,6 +1,7 @@
 // The float forms with a precision (exact fixed-precision digits), `g` and `a`, beside the C
-// library's snprintf and std::to_chars on the same values, and the binary32 shortest forms
-// beside std::to_chars, with the fast digit method's decline rate on binary32.
+// library's snprintf and std::to_chars on the same values, the long double forms beside
+// snprintf's %Lf and %Lg, and the binary32 shortest forms beside std::to_chars, with the fast
+// digit method's decline rate on binary32.
 
 #include <benchmark/benchmark.h>
 
@@ -152,6 +153,41 @@ void BM_grisu3_decline_rate_binary32(benchmark::State& state) {
         100.0 * double(tried == 0 ? 0 : declined) / double(tried == 0 ? 1 : tried);
 }
 
+// long double (x87 extended): every precision form runs the exact method on big integers.
+std::vector<long double> moderate_extended_values() {
+    std::vector<long double> values;
+    for (const double v : moderate_values())
+        values.push_back(static_cast<long double>(v) * (1.0L + 0x1p-60L));  // bits below binary64's
+    return values;
+}
+
+template <template <class> class Form>
+void BM_extended(benchmark::State& state) {
+    const auto values = moderate_extended_values();
+    MemorySink sink;
+    pexora::Formatter f{sink, pexora::FormattingOptions{}.with_precision(std::uint16_t(state.range(0)))};
+    for (auto _ : state) {
+        for (long double v : values)
+            benchmark::DoNotOptimize(Form<long double>::fmt(v, f));
+    }
+    state.SetItemsProcessed(state.iterations() * std::int64_t(values.size()));
+}
+
+void BM_snprintf_extended(benchmark::State& state, const char* format) {
+    const auto values = moderate_extended_values();
+    char buffer[400];
+    const int precision = int(state.range(0));
+    for (auto _ : state) {
+        for (long double v : values)
+            benchmark::DoNotOptimize(std::snprintf(buffer, sizeof buffer, format, precision, v));
+    }
+    state.SetItemsProcessed(state.iterations() * std::int64_t(values.size()));
+}
+
+BENCHMARK_TEMPLATE(BM_extended, pexora::Display)->Name("BM_extended_fixed/moderate")->Arg(2)->Arg(17);
+BENCHMARK_CAPTURE(BM_snprintf_extended, fixed_moderate, "%.*Lf")->Arg(2)->Arg(17);
+BENCHMARK_TEMPLATE(BM_extended, pexora::General)->Name("BM_extended_general/moderate")->Arg(6)->Arg(17);
+BENCHMARK_CAPTURE(BM_snprintf_extended, general_moderate, "%.*Lg")->Arg(6)->Arg(17);
 BENCHMARK_CAPTURE(BM_fixed, moderate, moderate_values)->Arg(2)->Arg(6)->Arg(17);
 BENCHMARK_CAPTURE(BM_snprintf, fixed_moderate, moderate_values, "%.*f")->Arg(2)->Arg(6)->Arg(17);
 BENCHMARK_CAPTURE(BM_fixed, random_bit_patterns, random_bit_patterns)->Arg(2);
