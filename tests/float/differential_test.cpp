@@ -141,29 +141,32 @@ std::string check(double v, Tally& tally) {
     return {};
 }
 
-TEST(FloatDifferential, FamiliesAgreeWithExactMethodAndStandardLibrary) {
+// One test per family, so that CTest runs them in parallel; each family's values are drawn from
+// its own stream of the seed, as they would be in one test.
+class FloatDifferentialFamily : public ::testing::TestWithParam<std::size_t> {};
+INSTANTIATE_TEST_SUITE_P(Families, FloatDifferentialFamily, ::testing::Range(std::size_t{0}, std::size(families)));
+
+TEST_P(FloatDifferentialFamily, AgreesWithExactMethodAndStandardLibrary) {
+    const Family& family = families[GetParam()];
     const std::uint64_t count = env_or("PEXORA_FLOAT_DIFFERENTIAL_COUNT", default_count);
     const std::uint64_t seed = env_or("PEXORA_FLOAT_SEED", 20261222);
-    std::uint64_t total = 0, failures = 0;
-    for (const Family& family : families) {
-        std::mt19937_64 rng{seed + family.share};
-        Tally tally;
-        const std::uint64_t n = count * family.share / 100;
-        for (std::uint64_t i = 0; i < n && failures < 10; ++i) {
-            const double v = family.draw(rng);
-            const std::string failure = check(v, tally);
-            if (failure.empty()) continue;
-            ++failures;
-            ADD_FAILURE() << family.name << ", seed " << seed << ", value " << i << " (bits 0x" << std::hex
-                          << bits_of(v) << std::dec << ", " << render_form<Debug>(v) << "): " << failure;
-        }
-        total += tally.values;
-        std::cout << family.name << ": " << tally.values << " values, grisu3 declined " << tally.declines
-                  << " (" << 100.0 * double(tally.declines) / double(tally.values) << "%), exact ties "
-                  << tally.ties << "\n";
+    std::uint64_t failures = 0;
+    std::mt19937_64 rng{seed + family.share};
+    Tally tally;
+    const std::uint64_t n = count * family.share / 100;
+    for (std::uint64_t i = 0; i < n && failures < 10; ++i) {
+        const double v = family.draw(rng);
+        const std::string failure = check(v, tally);
+        if (failure.empty()) continue;
+        ++failures;
+        ADD_FAILURE() << family.name << ", seed " << seed << ", value " << i << " (bits 0x" << std::hex
+                      << bits_of(v) << std::dec << ", " << render_form<Debug>(v) << "): " << failure;
     }
-    std::cout << "total " << total << " values, seed " << seed << "\n";
-    EXPECT_EQ(failures, 0u) << "seed " << seed;
+    std::cout << family.name << ": " << tally.values << " values, grisu3 declined " << tally.declines << " ("
+              << 100.0 * double(tally.declines) / double(tally.values) << "%), exact ties " << tally.ties
+              << ", seed " << seed << "\n";
+    EXPECT_EQ(tally.values, n);
+    EXPECT_EQ(failures, 0u) << family.name << ", seed " << seed;
 }
 
 // The fast method is only worth having if it rarely declines: on uniform bit patterns (every

@@ -1,6 +1,6 @@
 // The display and debug forms of `long double` in the 80-bit extended format: every text reads
 // back with strtold, no shorter one does, and the digits are the C library's correctly rounded
-// ones of that length (the nearest), on random values over the whole range (fixed seed,
+// ones of that length (the nearest; of two equally near, the larger, as for double), on random values over the whole range (fixed seed,
 // PEXORA_FLOAT_SEED picks another), and a table of the rules the forms share with `double`.
 
 #include <gtest/gtest.h>
@@ -114,11 +114,49 @@ bool is_power_of_two(long double v) {
     return std::frexp(std::fabs(v), &e) == 0.5L;
 }
 
-TEST(LongDouble, ShortestNearestAndReadBack) {
+std::string c_text(const std::string& conversion, int precision, long double v);
+
+// When `v` lies exactly midway between two strings of n significant digits, the larger of them
+// (the one the forms choose, as for double); otherwise an empty string. The C library's %.*Le
+// writes the exact value when asked for enough digits (an extended value has fewer than 16500
+// significant ones), so midway means n + 1 significant digits, the last a 5.
+std::string larger_of_tie(long double v, int n) {
+    std::string exact = digits_of(c_text("%.*Le", 16500, v)).digits;
+    if (exact.size() != std::size_t(n) + 1 || exact.back() != '5') return {};
+    exact.pop_back();
+    std::size_t last = exact.size();
+    while (last > 0 && exact[last - 1] == '9')
+        exact[--last] = '0';
+    if (last == 0) return "1";
+    ++exact[last - 1];
+    while (exact.back() == '0')
+        exact.pop_back();
+    return exact;
+}
+
+std::uint64_t chosen_seed() {
     const char* seed_text = std::getenv("PEXORA_FLOAT_SEED");
-    const std::uint64_t seed = seed_text != nullptr ? std::strtoull(seed_text, nullptr, 10) : 20261222;
-    std::mt19937_64 rng{seed};
-    constexpr int count = 20000;
+    return seed_text != nullptr ? std::strtoull(seed_text, nullptr, 10) : 20261222;
+}
+
+// The random tests run as shards, each its own CTest test, so that they run in parallel: shard k
+// of n draws its values from the seed's k-th stream. The values of all shards together are the
+// test; a failure names the seed and the shard (PEXORA_FLOAT_SEED picks another seed).
+constexpr int shards = 8;
+
+class LongDoubleShard : public ::testing::TestWithParam<int> {
+protected:
+    std::mt19937_64 stream(std::uint64_t seed) const {
+        std::seed_seq sequence{seed, std::uint64_t(GetParam())};
+        return std::mt19937_64{sequence};
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Shards, LongDoubleShard, ::testing::Range(0, shards));
+
+TEST_P(LongDoubleShard, ShortestNearestAndReadBack) {
+    const std::uint64_t seed = chosen_seed();
+    std::mt19937_64 rng = stream(seed);
+    constexpr int count = 20000 / shards;
     int failures = 0;
     for (int i = 0; i < count && failures < 10; ++i) {
         const long double v = draw(rng);
@@ -130,7 +168,8 @@ TEST(LongDouble, ShortestNearestAndReadBack) {
         const bool read_back =
             std::strtold(debug.c_str(), nullptr) == v && std::strtold(display.c_str(), nullptr) == v;
         const bool shortest = n == 1 || std::strtold(c_scientific(v, n - 2).c_str(), nullptr) != v;
-        const bool is_nearest = is_power_of_two(v) || digits_of(nearest).digits == ours.digits;
+        const bool is_nearest = is_power_of_two(v) || digits_of(nearest).digits == ours.digits ||
+                                ours.digits == larger_of_tie(v, n);
         if (!read_back || !shortest || !is_nearest || digits_of(display).digits != ours.digits) {
             ++failures;
             ADD_FAILURE() << "seed " << seed << ", value " << c_scientific(v, 25) << ": debug " << debug
@@ -209,12 +248,11 @@ std::string upper_case(std::string text) {
     return text;
 }
 
-TEST(LongDouble, PrecisionsAsTheCLibrary) {
-    const char* seed_text = std::getenv("PEXORA_FLOAT_SEED");
-    const std::uint64_t seed = seed_text != nullptr ? std::strtoull(seed_text, nullptr, 10) : 20261222;
-    std::mt19937_64 rng{seed + 1};
+TEST_P(LongDoubleShard, PrecisionsAsTheCLibrary) {
+    const std::uint64_t seed = chosen_seed() + 1;
+    std::mt19937_64 rng = stream(seed);
     int failures = 0;
-    for (int i = 0; i < 4000 && failures < 10; ++i) {
+    for (int i = 0; i < 4000 / shards && failures < 10; ++i) {
         long double v = draw(rng);
         // Half the values near 1, where the fraction digits of %Lf and both notations of %Lg show.
         int exponent = 0;
