@@ -144,7 +144,8 @@ std::string check(double v, Tally& tally) {
 // One test per family, so that CTest runs them in parallel; each family's values are drawn from
 // its own stream of the seed, as they would be in one test.
 class FloatDifferentialFamily : public ::testing::TestWithParam<std::size_t> {};
-INSTANTIATE_TEST_SUITE_P(Families, FloatDifferentialFamily, ::testing::Range(std::size_t{0}, std::size(families)));
+INSTANTIATE_TEST_SUITE_P(Families, FloatDifferentialFamily,
+                         ::testing::Range(std::size_t{0}, std::size(families)));
 
 TEST_P(FloatDifferentialFamily, AgreesWithExactMethodAndStandardLibrary) {
     const Family& family = families[GetParam()];
