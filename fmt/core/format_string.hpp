@@ -5,10 +5,10 @@
 // braces already undone), placeholders that all take the next position, and an argument list
 // put in placeholder order. Nothing is parsed at run time.
 //
-// Syntax: `{}` the next argument in its display form, `{N}` argument N (from 0), `{{` and `}}`
-// literal braces, and after a ':' the options and the type (`{:>8}`, `{1:#x?}`; see
-// format_spec.hpp). Options that the argument's form does not honour are refused
-// (see honoured_options.hpp).
+// Syntax: `{}` the next argument in its display form, `{N}` argument N (from 0), `{name}` a named
+// argument (named_argument.hpp rewrites names into positions first), `{{` and `}}` literal
+// braces, and after a ':' the options and the type (`{:>8}`, `{1:#x?}`; see format_spec.hpp).
+// Options that the argument's form does not honour are refused (see honoured_options.hpp).
 
 #include <algorithm>
 #include <array>

@@ -2,10 +2,14 @@
 
 // Named arguments: `{name}` and `{name:spec}` refer to an argument given as
 // `pexora::arg<"name">(value)` or `"name"_a = value`. The name is part of the argument's type, so
-// that strings checked while compiling check names too. Named and positional arguments mix: a
-// named argument also has its position in the list.
+// that strings checked while compiling check names too, `_fmt` strings and plain literals alike.
+// Named and positional arguments mix: a named argument also has its position in the list.
+
+#include <array>
+#include <string_view>
 
 #include "pexora/fmt/core/format_string.hpp"
+#include "pexora/fmt/core/named_positions.hpp"
 
 namespace pexora {
 
@@ -55,6 +59,31 @@ struct ArgumentOf<NamedArgument<Name, T>> {
     static constexpr const T& value(const NamedArgument<Name, T>& v) noexcept { return v.value; }
 };
 
+template <class T>
+inline constexpr bool is_named_argument = false;
+template <FixedString Name, class T>
+inline constexpr bool is_named_argument<NamedArgument<Name, T>> = true;
+
+// The compiled string `S` with the positions of the arguments `Ts` in place of their names.
+template <FixedString S, class... Ts>
+inline constexpr auto positional_string = [] {
+    constexpr std::array<std::string_view, sizeof...(Ts)> names{ArgumentOf<Ts>::name...};
+    constexpr std::size_t length = names_to_positions(S.view(), names, nullptr);
+    char text[length + 1]{};
+    (void)names_to_positions(S.view(), names, text);
+    return FixedString<length + 1>{text};
+}();
+
 }  // namespace detail
+
+// Binds `values`, some of them named, to a compiled format string that may refer to them by
+// name: it is the message of the same string with positions for the names, over the values the
+// names stand for, compiled and checked the same way.
+template <FixedString S, class... Ts>
+    requires(detail::is_named_argument<Ts> || ...)
+[[nodiscard]] constexpr auto format_args(FormatString<S>, const Ts&... values) noexcept {
+    return format_args(FormatString<detail::positional_string<S, Ts...>>{},
+                       detail::ArgumentOf<Ts>::value(values)...);
+}
 
 }  // namespace pexora

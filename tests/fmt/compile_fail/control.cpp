@@ -111,3 +111,10 @@ pexora::Result plain_literal_control(pexora::TextSink& sink) {
     const char* const from_outside = "{} {}\n";
     return write(sink, pexora::format_args(pexora::runtime(from_outside), count, value));
 }
+
+// A compiled string that names its arguments, in placeholders and in dynamic counts.
+pexora::Result named_compiled_control(pexora::TextSink& sink) {
+    using namespace pexora::literals;
+    const double value = 2.5;
+    return write(sink, pexora::format_args("{v:>{w}.{p}f} {} {3}\n"_fmt, "v"_a = value, "w"_a = 8, "p"_a = 2, 'c'));
+}
