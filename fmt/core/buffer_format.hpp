@@ -41,7 +41,11 @@ struct FormatToResult {
 // caller directly). Once a text does not fit, as much of it goes in as fits without splitting
 // a UTF-8 sequence, the sink marks itself truncated and withdraws its window; from then on it
 // keeps nothing and only counts. It never fails, so a rendering always runs to its end (or to
-// the failure of a rendering operation of its own).
+// the failure of a rendering operation of its own). Every piece is UTF-8 text (the `TextSink`
+// contract, which every form of the library keeps), so a cut never reaches back into a piece
+// already kept and no byte past the kept size is written; a form that broke the contract by
+// splitting a character over two pieces would see the cut drop the first piece's bytes of it,
+// which stay in the buffer past the size.
 class FixedBufferSink final : public TextSink {
 public:
     explicit FixedBufferSink(std::span<char> buffer) noexcept : buffer_{buffer} {

@@ -153,6 +153,31 @@ TEST(FormatTo, LeavesTheBytesOfACutCharacterUnwritten) {
     EXPECT_TRUE(r.truncated);
 }
 
+TEST(FormatTo, NoBytePastTheSizeWhateverThePiecesAndTheCapacity) {
+    // Characters of every length in pieces of their own, through the window and past it: at
+    // every capacity the buffer keeps whole characters and not a byte after them is touched.
+    const std::string_view pieces = "a\u00e9\u2192\U0001F600b\u2192\u00e9\U0001F600";
+    const std::string_view chars[] = {"a", "\u00e9", "\u2192", "\U0001F600",
+                                      "b", "\u2192", "\u00e9", "\U0001F600"};
+    for (std::size_t capacity = 0; capacity <= pieces.size() + 1; ++capacity) {
+        std::vector<char> area(capacity + 4, '#');
+        const FormatToResult r =
+            format_to(std::span<char>{area.data(), capacity}, "{}{}{}{}{}{}{}{}"_fmt, chars[0], chars[1],
+                      chars[2], chars[3], chars[4], chars[5], chars[6], chars[7]);
+        std::size_t whole = 0;  // the longest run of whole characters that fits
+        for (const std::string_view c : chars) {
+            if (whole + c.size() > capacity) break;
+            whole += c.size();
+        }
+        EXPECT_EQ(r.size, whole) << capacity;
+        EXPECT_EQ(r.needed, pieces.size()) << capacity;
+        EXPECT_EQ(std::string_view(area.data(), r.size), pieces.substr(0, whole)) << capacity;
+        EXPECT_EQ(std::string_view(area.data() + r.size, area.size() - r.size),
+                  std::string(area.size() - r.size, '#'))
+            << capacity;
+    }
+}
+
 TEST(FormatTo, MeasureThenAllocateRendersOnce) {
     // A first rendering into a small area gives the whole length; a text that fitted is done.
     const Counted value;
