@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
@@ -239,6 +240,109 @@ TEST(StdGrammar, RandomTextSpecsAsReferences) {
                       << " against " << bool_expected;
     }
     EXPECT_EQ(failures, 0);
+}
+
+// The text of a compiled string, checked to be that of the same string as a plain literal and
+// read at run time.
+template <FixedString S, class... Ts>
+std::string in_every_kind(FormatString<S> compiled, const Ts&... values) {
+    const std::string text = format(compiled, values...);
+    EXPECT_EQ(format(S.chars, values...), text) << "plain literal " << S.view();
+    const FormattedText at_run_time = format(runtime(S.view()), values...);
+    EXPECT_TRUE(at_run_time) << "run-time string " << S.view();
+    EXPECT_EQ(at_run_time.text, text) << "run-time string " << S.view();
+    return text;
+}
+
+// printf's %e text as the `e` form writes its exponent: no "+", no leading zeros.
+std::string e_form_exponent(std::string text) {
+    const std::size_t e = text.find_first_of("eE");
+    std::size_t digits = e + 2;
+    while (digits + 1 < text.size() && text[digits] == '0')
+        ++digits;
+    return text.substr(0, e + 1) + (text[e + 1] == '-' ? "-" : "") + text.substr(digits);
+}
+
+template <class T>
+std::string to_chars_text(T v, std::chars_format form, int precision = -1) {
+    char text[128];
+    const auto r = precision < 0 ? std::to_chars(text, text + sizeof text, v, form)
+                                 : std::to_chars(text, text + sizeof text, v, form, precision);
+    return std::string(text, r.ptr);
+}
+
+std::string upper(std::string text) {
+    for (char& c : text)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// Spellings C++ programmers write, each against printf, std::to_chars or a text the test builds,
+// in all three kinds of format string.
+TEST(StdGrammar, SpellingsProgrammersWrite) {
+    using testing::grammar_padded;
+    using testing::GrammarPadding;
+    char binary[64];
+    check({
+        // printf's # writes no "0x" before 0; the standard's always does.
+        {__LINE__, in_every_kind("{:#x} {:#X} {:#o} {:#o} {:#x}"_fmt, 255, 255, 8, 0, 0),
+         printf_text("%#x %#X %#o %#o ", 255, 255, 8, 0) + "0x0"},
+        {__LINE__, in_every_kind("{:#b} {:#B} {:#010b}"_fmt, 5, 5, -5),
+         "0b" + std::string(binary, std::to_chars(binary, binary + 64, 5, 2).ptr) + " 0B101 -0b0000101"},
+        {__LINE__, in_every_kind("{:c}{:c}{:>3c}"_fmt, 72, 105, 33), printf_text("%c%c%3c", 72, 105, 33)},
+        {__LINE__, in_every_kind("{:+.3e}"_fmt, 1234.5678), e_form_exponent(printf_text("%+.3e", 1234.5678))},
+        {__LINE__, in_every_kind("{:+.3e}"_fmt, -0.0), e_form_exponent(printf_text("%+.3e", -0.0))},
+        {__LINE__, in_every_kind("{:^#12.4g}"_fmt, 3.0),
+         grammar_padded(printf_text("%#.4g", 3.0), GrammarPadding{" ", '^', false, 12}, true)},
+        {__LINE__, in_every_kind("{:^#12.4g}"_fmt, 1e-5),
+         grammar_padded(printf_text("%#.4g", 1e-5), GrammarPadding{" ", '^', false, 12}, true)},
+        {__LINE__, in_every_kind("[{:s}] [{:>7s}]"_fmt, true, false), "[true] [  false]"},
+        {__LINE__, in_every_kind("{{{}}} }}{{ {{}}"_fmt, 1), "{" + printf_text("%d", 1) + "} }{ {}"},
+        {__LINE__, in_every_kind("{0}{0}{1}{0}"_fmt, 7, 'x'), "77x7"},
+        {__LINE__, in_every_kind("{:65535}"_fmt, 1), std::string(65534, ' ') + "1"},
+        {__LINE__, in_every_kind("{:*<{}}|"_fmt, "ab", 65535), "ab" + std::string(65533, '*') + "|"},
+        {__LINE__,
+         in_every_kind("{:.0f} {:.0f} {:.0f} {:.0f} {:.0f} {:.2f}"_fmt, 0.5, 1.5, 2.5, -0.5, 3.5, 0.125),
+         printf_text("%.0f %.0f %.0f %.0f %.0f %.2f", 0.5, 1.5, 2.5, -0.5, 3.5, 0.125)},
+    });
+    using double_limits = std::numeric_limits<double>;
+    using float_limits = std::numeric_limits<float>;
+    // Subnormals in `a`: the smallest, the largest and one between, and a precision on them.
+    for (const double v : {double_limits::denorm_min(), std::nextafter(double_limits::min(), 0.0), 3e-310}) {
+        EXPECT_EQ(in_every_kind("{:a}"_fmt, v), to_chars_text(v, std::chars_format::hex)) << v;
+        EXPECT_EQ(in_every_kind("{:.3A}"_fmt, v), upper(to_chars_text(v, std::chars_format::hex, 3))) << v;
+    }
+    for (const float v : {float_limits::denorm_min(), std::nextafter(float_limits::min(), 0.0f), 3e-40f}) {
+        EXPECT_EQ(in_every_kind("{:a}"_fmt, v), to_chars_text(v, std::chars_format::hex)) << v;
+        EXPECT_EQ(in_every_kind("{:.1a}"_fmt, v), to_chars_text(v, std::chars_format::hex, 1)) << v;
+    }
+    // `g` on both sides of its switches to scientific notation: exponent -5, and the precision.
+    for (const double v : {1e-5, 0.0001, 9.99999e-5, 0.000099999951, 0.00009999994, 99999.95, 999999.4,
+                           999999.5, 1e15, 1e16, 9999995.0, 123456789.0}) {
+        EXPECT_EQ(in_every_kind("{:g}|{:.16g}|{:.17G}|{:#.3g}"_fmt, v, v, v, v),
+                  printf_text("%g|%.16g|%.17G|%#.3g", v, v, v, v))
+            << v;
+    }
+    // binary32 in every form, against printf on the same (exactly widened) value and to_chars.
+    for (const float v :
+         {0.1f, 1.5f, -2.75f, 3.4028235e38f, 1e-45f, 1.1754944e-38f, 16777216.0f, 1e-5f, 0.0f}) {
+        const double w = v;
+        EXPECT_EQ(in_every_kind("{:f} {:.3f} {:F} {:.10e}"_fmt, v, v, v, v),
+                  printf_text("%f %.3f %F ", w, w, w) + e_form_exponent(printf_text("%.10e", w)))
+            << v;
+        EXPECT_EQ(in_every_kind("{:g} {:.9G} {:#.3g}"_fmt, v, v, v), printf_text("%g %.9G %#.3g", w, w, w))
+            << v;
+        EXPECT_EQ(in_every_kind("{:E}"_fmt, v),
+                  e_form_exponent(upper(to_chars_text(v, std::chars_format::scientific))))
+            << v;
+        EXPECT_EQ(in_every_kind("{:a} {:A}"_fmt, v, v), to_chars_text(v, std::chars_format::hex) + " " +
+                                                            upper(to_chars_text(v, std::chars_format::hex)))
+            << v;
+        // to_chars' fixed notation writes a large value's exact integer digits, not its shortest.
+        if (std::fabs(v) < 1e7f) {
+            EXPECT_EQ(in_every_kind("{}"_fmt, v), to_chars_text(v, std::chars_format::fixed)) << v;
+        }
+    }
 }
 
 TEST(StdGrammar, TupleOfOneFieldHasNoComma) {
