@@ -18,11 +18,14 @@
 #include <vector>
 
 #include "pexora/fmt/fmt.hpp"
+#include "tests/support/c_text.hpp"
 
 namespace pexora {
 namespace {
 
 using namespace pexora::literals;
+using testing::upper_case;
+using testing::without_exponent_padding;
 
 static_assert(detail::long_double_is_extended, "these tests are for the x87 extended format");
 
@@ -188,15 +191,6 @@ std::string c_text(const std::string& conversion, int precision, long double v) 
     return std::string(text.data(), std::size_t(n));
 }
 
-// printf's %Le text with the exponent as the `e` form writes it: no "+", no leading zeros.
-std::string without_exponent_padding(std::string text) {
-    const std::size_t e = text.find_first_of("eE");
-    std::size_t digits = e + 2;
-    while (digits + 1 < text.size() && text[digits] == '0')
-        ++digits;
-    return text.substr(0, e + 1) + (text[e + 1] == '-' ? "-" : "") + text.substr(digits);
-}
-
 // %#Lg as the C standard defines it, from printf's own %Le and %Lf: P significant digits, X the
 // exponent %Le gives them, then %Lf with P - 1 - X digits or %Le with P - 1. (The C library's
 // %#g drops the zeros of a value that rounds up into the scientific range.)
@@ -239,12 +233,6 @@ std::string render(long double value, FormattingOptions options) {
     sink.out = &text;
     Formatter f{sink, options};
     if (!Form<long double>::fmt(value, f)) return "<FormatError>";
-    return text;
-}
-
-std::string upper_case(std::string text) {
-    for (char& c : text)
-        c = char(std::toupper(static_cast<unsigned char>(c)));
     return text;
 }
 

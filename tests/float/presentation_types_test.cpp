@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "pexora/fmt/fmt.hpp"
+#include "tests/support/c_text.hpp"
 #include "tests/support/grammar_padding.hpp"
 #include "tests/support/recording_sink.hpp"
 
@@ -26,6 +27,8 @@ namespace pexora {
 namespace {
 
 using namespace pexora::literals;
+using testing::upper_case;
+using testing::without_exponent_padding;
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -51,17 +54,6 @@ std::string c_text(const std::string& conversion, Ts... values) {
     std::vector<char> text(1200);
     const int n = std::snprintf(text.data(), text.size(), conversion.c_str(), values...);
     return std::string(text.data(), std::size_t(n));
-}
-
-// printf's %e text with the exponent as the `e` form writes it: no "+", no leading zeros
-// (1.5e-05 becomes 1.5e-5). Width padding around it is not touched: use it without a width.
-std::string without_exponent_padding(std::string text) {
-    const std::size_t e = text.find_first_of("eE");
-    if (e == std::string::npos) return text;
-    std::size_t digits = e + 2;
-    while (digits + 1 < text.size() && text[digits] == '0')
-        ++digits;
-    return text.substr(0, e + 1) + (text[e + 1] == '-' ? "-" : "") + text.substr(digits);
 }
 
 // The text of one form under `options`, rendered through a formatter directly, so that random
@@ -376,12 +368,6 @@ SpecDraw draw_spec_text(std::mt19937_64& rng) {
     if (d.precision >= 0) d.spec += "." + std::to_string(d.precision);
     if (d.type != 0) d.spec += d.type;
     return d;
-}
-
-std::string upper_case(std::string text) {
-    for (char& c : text)
-        c = char(std::toupper(static_cast<unsigned char>(c)));
-    return text;
 }
 
 // The shortest digits of `v` from std::to_chars in the given notation.

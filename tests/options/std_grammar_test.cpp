@@ -18,12 +18,15 @@
 
 #include "pexora/fmt/fmt.hpp"
 #include "tests/options/options_fixtures.hpp"
+#include "tests/support/c_text.hpp"
 #include "tests/support/grammar_padding.hpp"
 
 namespace pexora {
 namespace {
 
 using namespace pexora::literals;
+using testing::upper_case;
+using testing::without_exponent_padding;
 
 struct Row {
     int line;
@@ -254,27 +257,12 @@ std::string in_every_kind(FormatString<S> compiled, const Ts&... values) {
     return text;
 }
 
-// printf's %e text as the `e` form writes its exponent: no "+", no leading zeros.
-std::string e_form_exponent(std::string text) {
-    const std::size_t e = text.find_first_of("eE");
-    std::size_t digits = e + 2;
-    while (digits + 1 < text.size() && text[digits] == '0')
-        ++digits;
-    return text.substr(0, e + 1) + (text[e + 1] == '-' ? "-" : "") + text.substr(digits);
-}
-
 template <class T>
 std::string to_chars_text(T v, std::chars_format form, int precision = -1) {
     char text[128];
     const auto r = precision < 0 ? std::to_chars(text, text + sizeof text, v, form)
                                  : std::to_chars(text, text + sizeof text, v, form, precision);
     return std::string(text, r.ptr);
-}
-
-std::string upper(std::string text) {
-    for (char& c : text)
-        c = char(std::toupper(static_cast<unsigned char>(c)));
-    return text;
 }
 
 // Spellings C++ programmers write, each against printf, std::to_chars or a text the test builds,
@@ -290,8 +278,9 @@ TEST(StdGrammar, SpellingsProgrammersWrite) {
         {__LINE__, in_every_kind("{:#b} {:#B} {:#010b}"_fmt, 5, 5, -5),
          "0b" + std::string(binary, std::to_chars(binary, binary + 64, 5, 2).ptr) + " 0B101 -0b0000101"},
         {__LINE__, in_every_kind("{:c}{:c}{:>3c}"_fmt, 72, 105, 33), printf_text("%c%c%3c", 72, 105, 33)},
-        {__LINE__, in_every_kind("{:+.3e}"_fmt, 1234.5678), e_form_exponent(printf_text("%+.3e", 1234.5678))},
-        {__LINE__, in_every_kind("{:+.3e}"_fmt, -0.0), e_form_exponent(printf_text("%+.3e", -0.0))},
+        {__LINE__, in_every_kind("{:+.3e}"_fmt, 1234.5678),
+         without_exponent_padding(printf_text("%+.3e", 1234.5678))},
+        {__LINE__, in_every_kind("{:+.3e}"_fmt, -0.0), without_exponent_padding(printf_text("%+.3e", -0.0))},
         {__LINE__, in_every_kind("{:^#12.4g}"_fmt, 3.0),
          grammar_padded(printf_text("%#.4g", 3.0), GrammarPadding{" ", '^', false, 12}, true)},
         {__LINE__, in_every_kind("{:^#12.4g}"_fmt, 1e-5),
@@ -310,7 +299,8 @@ TEST(StdGrammar, SpellingsProgrammersWrite) {
     // Subnormals in `a`: the smallest, the largest and one between, and a precision on them.
     for (const double v : {double_limits::denorm_min(), std::nextafter(double_limits::min(), 0.0), 3e-310}) {
         EXPECT_EQ(in_every_kind("{:a}"_fmt, v), to_chars_text(v, std::chars_format::hex)) << v;
-        EXPECT_EQ(in_every_kind("{:.3A}"_fmt, v), upper(to_chars_text(v, std::chars_format::hex, 3))) << v;
+        EXPECT_EQ(in_every_kind("{:.3A}"_fmt, v), upper_case(to_chars_text(v, std::chars_format::hex, 3)))
+            << v;
     }
     for (const float v : {float_limits::denorm_min(), std::nextafter(float_limits::min(), 0.0f), 3e-40f}) {
         EXPECT_EQ(in_every_kind("{:a}"_fmt, v), to_chars_text(v, std::chars_format::hex)) << v;
@@ -328,15 +318,16 @@ TEST(StdGrammar, SpellingsProgrammersWrite) {
          {0.1f, 1.5f, -2.75f, 3.4028235e38f, 1e-45f, 1.1754944e-38f, 16777216.0f, 1e-5f, 0.0f}) {
         const double w = v;
         EXPECT_EQ(in_every_kind("{:f} {:.3f} {:F} {:.10e}"_fmt, v, v, v, v),
-                  printf_text("%f %.3f %F ", w, w, w) + e_form_exponent(printf_text("%.10e", w)))
+                  printf_text("%f %.3f %F ", w, w, w) + without_exponent_padding(printf_text("%.10e", w)))
             << v;
         EXPECT_EQ(in_every_kind("{:g} {:.9G} {:#.3g}"_fmt, v, v, v), printf_text("%g %.9G %#.3g", w, w, w))
             << v;
         EXPECT_EQ(in_every_kind("{:E}"_fmt, v),
-                  e_form_exponent(upper(to_chars_text(v, std::chars_format::scientific))))
+                  without_exponent_padding(upper_case(to_chars_text(v, std::chars_format::scientific))))
             << v;
-        EXPECT_EQ(in_every_kind("{:a} {:A}"_fmt, v, v), to_chars_text(v, std::chars_format::hex) + " " +
-                                                            upper(to_chars_text(v, std::chars_format::hex)))
+        EXPECT_EQ(in_every_kind("{:a} {:A}"_fmt, v, v),
+                  to_chars_text(v, std::chars_format::hex) + " " +
+                      upper_case(to_chars_text(v, std::chars_format::hex)))
             << v;
         // to_chars' fixed notation writes a large value's exact integer digits, not its shortest.
         if (std::fabs(v) < 1e7f) {
