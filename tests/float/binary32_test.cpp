@@ -1,7 +1,7 @@
 // The binary32 forms: decoding, and a property test over random values and every edge value
 // that the shortest digits read back with strtof to the same float and are exactly as many as
 // std::to_chars writes for that float; the fast method is checked against the exact one
-// wherever it accepts, and its decline rate printed.
+// wherever it accepts, and its decline rate held under 1% of random bit patterns.
 //
 // The number of random values comes from PEXORA_FLOAT32_COUNT (default two million), the seed
 // from PEXORA_FLOAT_SEED. Every binary32 value is checked by
@@ -131,10 +131,18 @@ void report(const char* what, const Tally& tally) {
               << 100.0 * double(tally.declines) / double(tally.values) << "%)\n";
 }
 
-TEST(Binary32, RandomValuesReadBackAndAreAsShortAsToChars) {
-    const std::uint64_t count = env_or("PEXORA_FLOAT32_COUNT", 2'000'000);
+// The random values in four shards, each its own CTest test so that they run in parallel: shard
+// k checks the k-th quarter of the count, drawn from the seed's k-th stream.
+constexpr int random_shards = 4;
+
+class Binary32Shard : public ::testing::TestWithParam<int> {};
+INSTANTIATE_TEST_SUITE_P(Shards, Binary32Shard, ::testing::Range(0, random_shards));
+
+TEST_P(Binary32Shard, RandomValuesReadBackAndAreAsShortAsToChars) {
+    const std::uint64_t count = env_or("PEXORA_FLOAT32_COUNT", 2'000'000) / random_shards;
     const std::uint64_t seed = env_or("PEXORA_FLOAT_SEED", 20261222);
-    std::mt19937_64 rng{seed};
+    std::seed_seq stream{seed, std::uint64_t(GetParam())};
+    std::mt19937_64 rng{stream};
     Tally tally;
     int failures = 0;
     for (std::uint64_t i = 0; i < count && failures < 10; ++i) {
@@ -148,6 +156,8 @@ TEST(Binary32, RandomValuesReadBackAndAreAsShortAsToChars) {
     }
     report("random binary32", tally);
     EXPECT_EQ(failures, 0) << "seed " << seed;
+    // The fast method decides over 99% of uniform binary32 bit patterns (about 0.8% decline).
+    EXPECT_LT(double(tally.declines), 0.01 * double(tally.values)) << "seed " << seed;
 }
 
 TEST(Binary32, EdgeValues) {
