@@ -2,7 +2,8 @@
 
 // Writing to any file descriptor (a file, a socket, a pipe): `DescriptorSink` and
 // `print(Descriptor, ...)`. Writes go through the console's write loop, which repeats after
-// EINTR and partial writes.
+// EINTR and partial writes. Nothing waits: a non-blocking descriptor that would block fails
+// with EAGAIN, as any other output error.
 
 #include <cstddef>
 

@@ -166,6 +166,21 @@ TEST_F(DescriptorSinkTest, ADescriptorClosedUnderTheSinkIsItsError) {
     EXPECT_EQ(drain(), "");
 }
 
+// The sink never waits: a non-blocking descriptor that cannot take more (the test's pipe, full
+// with nobody reading) fails with EAGAIN, which is kept; what the pipe took stays taken.
+TEST_F(DescriptorSinkTest, AFullNonBlockingDescriptorIsAnError) {
+    const std::string text = digits(1 << 20);
+    DescriptorSink sink{out()};
+    EXPECT_FALSE(write(sink, format_args("{}"_fmt, std::string_view{text})));
+    ASSERT_TRUE(sink.error().has_value());
+    EXPECT_EQ(sink.error()->os_error(), EAGAIN);
+    const std::string taken = drain();
+    EXPECT_GT(taken.size(), 0u);
+    EXPECT_LT(taken.size(), text.size());
+    EXPECT_EQ(taken, text.substr(0, taken.size()));
+    EXPECT_FALSE(sink.flush());
+}
+
 TEST_F(DescriptorSinkTest, TheDestructorWritesWhatIsGathered) {
     {
         DescriptorSink sink{out()};
