@@ -29,7 +29,8 @@ public:
     GrowingBuffer& operator=(const GrowingBuffer&) = delete;
 
     // Called for a text that does not fit the free storage (shorter ones go into it inline,
-    // through the window): grows the storage, then appends.
+    // through the window): grows the storage, then appends. The text may lie in the buffer
+    // itself: it is read before the old storage is given back.
     Result write_str(std::string_view text) noexcept override;
 
     [[nodiscard]] std::string_view view() const noexcept { return {data_, size()}; }
@@ -54,6 +55,10 @@ protected:
     ~GrowingBuffer();
 
 private:
+    // Moves the text, and `appended` after it, to new storage of `capacity` bytes (at least
+    // their length); false (and nothing changed) when it cannot be had.
+    [[nodiscard]] bool move_to(std::size_t capacity, std::string_view appended) noexcept;
+
     char* data_;
     char* inline_area_;
     std::size_t capacity_;

@@ -177,6 +177,20 @@ TEST(MemoryBuffer, ClearKeepsTheStorage) {
     EXPECT_EQ(buffer.data(), storage);
 }
 
+// A text taken from the buffer itself, appended when the buffer must grow: the text is read
+// before the storage it lies in is given back (the sanitised build sees any read after). Only
+// its first use is safe: after the growth the view points at storage that is gone.
+TEST(MemoryBuffer, AppendsItsOwnText) {
+    MemoryBuffer<4> buffer;
+    std::string expected = "0123456789";
+    EXPECT_FALSE(format_to(buffer, "{}"_fmt, std::string_view{expected}).is_error());
+    for (int round = 0; round < 5; ++round) {
+        EXPECT_FALSE(format_to(buffer, "{}|"_fmt, buffer.view()).is_error()) << round;
+        expected += expected + "|";
+        ASSERT_EQ(buffer.view(), expected) << round;
+    }
+}
+
 TEST(MemoryBuffer, IsASink) {
     MemoryBuffer<> buffer;
     TextSink& sink = buffer;
