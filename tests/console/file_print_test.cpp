@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/types.h>
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "pexora/console/file_print.hpp"
 #include "pexora/fmt/fmt.hpp"
@@ -71,6 +73,60 @@ TEST(FilePrint, WritesWhatFprintfWrites) {
         for (std::FILE* stream : {ours.get(), theirs.get()})
             (void)std::fputs("after", stream);
         EXPECT_EQ(ours.text(), theirs.text()) << "row at line " << row.line;
+    }
+}
+
+// An unbuffered stream that records the size of every write the C library makes to it.
+class RecordedStream {
+public:
+    RecordedStream() {
+        const cookie_io_functions_t functions{nullptr, &record, nullptr, nullptr};
+        stream_ = ::fopencookie(this, "w", functions);
+        if (stream_ != nullptr) (void)std::setvbuf(stream_, nullptr, _IONBF, 0);
+    }
+    RecordedStream(const RecordedStream&) = delete;
+    RecordedStream& operator=(const RecordedStream&) = delete;
+    ~RecordedStream() {
+        if (stream_ != nullptr) (void)std::fclose(stream_);
+    }
+
+    [[nodiscard]] std::FILE* get() const noexcept { return stream_; }
+    std::vector<std::size_t> writes;
+    std::string text;
+
+private:
+    static ssize_t record(void* cookie, const char* bytes, std::size_t size) {
+        auto* const self = static_cast<RecordedStream*>(cookie);
+        self->writes.push_back(size);
+        self->text.append(bytes, size);
+        return static_cast<ssize_t>(size);
+    }
+
+    std::FILE* stream_ = nullptr;
+};
+
+// The message reaches the stream in one call per full area: a message of many pieces that fits
+// the area is one write of an unbuffered stream, a longer one as few as the area allows.
+TEST(FilePrint, HandsTheMessageOverOncePerArea) {
+    std::vector<int> numbers(80);
+    for (int i = 0; i < 80; ++i)
+        numbers[std::size_t(i)] = i * 37;
+    const std::string list = format("{}"_fmt, numbers);
+    ASSERT_GT(list.size(), file_print_area);
+    ASSERT_LT(list.size(), 2 * file_print_area);
+    {
+        RecordedStream stream;
+        ASSERT_NE(stream.get(), nullptr);
+        print(stream.get(), "a{}b{:x}c{:>5}|{:?}\n"_fmt, 1, 255, 2.5, "q");
+        EXPECT_EQ(stream.text, "a1bffc  2.5|\"q\"\n");
+        EXPECT_EQ(stream.writes, std::vector<std::size_t>{stream.text.size()});
+    }
+    {
+        RecordedStream stream;
+        print(stream.get(), "{}"_fmt, numbers);
+        EXPECT_EQ(stream.text, list);
+        ASSERT_EQ(stream.writes.size(), 2u);
+        EXPECT_LE(stream.writes[0], file_print_area);
     }
 }
 
