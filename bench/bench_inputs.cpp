@@ -81,6 +81,19 @@ const std::string& mixed_text() {
     return text;
 }
 
+const std::string& accented_text() {
+    static const std::string text =
+        text_from({"caf\u00e9 ", "na\u00efve ", "\u00fcber ", "d\u00e9j\u00e0 ", "the ", "reader ", "counts ",
+                   "every ", "word ", "of ", "plain ", "text "});
+    return text;
+}
+
+const std::string& cyrillic_text() {
+    static const std::string text = text_from({"\u043f", "\u0440", "\u0438", "\u0432", "\u0435", "\u0442",
+                                               "\u043c", "\u043e", "\u0441", "\u043a", "\u0430", " ", ", "});
+    return text;
+}
+
 const std::vector<std::int32_t>& random_i32() {
     static const auto values =
         draw_values<std::int32_t>(integer_count, [](auto& rng) { return std::int32_t(rng()); });

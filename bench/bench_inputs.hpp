@@ -33,6 +33,8 @@ inline constexpr std::size_t text_size = 4096;
 const std::string& ascii_text();         // English prose, nothing to escape
 const std::string& escape_heavy_text();  // one character in four is a quote, backslash, tab or line feed
 const std::string& mixed_text();         // Latin, Greek, CJK and emoji letters with spaces
+const std::string& accented_text();      // English and French words, one in three with an accented letter
+const std::string& cyrillic_text();      // Cyrillic letters with spaces and commas, nothing to escape
 
 // Registers one row per integer input for `contender`; `run(state, values)` is called with a
 // `const std::vector<std::int32_t>&` or `const std::vector<std::int64_t>&`.
@@ -61,6 +63,8 @@ void add_text_rows(std::string_view contender, Run run) {
     add_row(row_name("text/ascii", contender), [run](benchmark::State& s) { run(s, ascii_text()); });
     add_row(row_name("text/escapes", contender), [run](benchmark::State& s) { run(s, escape_heavy_text()); });
     add_row(row_name("text/mixed", contender), [run](benchmark::State& s) { run(s, mixed_text()); });
+    add_row(row_name("text/accented", contender), [run](benchmark::State& s) { run(s, accented_text()); });
+    add_row(row_name("text/cyrillic", contender), [run](benchmark::State& s) { run(s, cyrillic_text()); });
 }
 
 // Items per second over a run that formats every value of `values` once per iteration.

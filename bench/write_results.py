@@ -232,11 +232,14 @@ def text_section(out, groups, targets):
     ascii_row = groups.get(("text", "ascii"), {})
     if PROJECT in ascii_row:
         targets.ratio("text debug form, ASCII text: GB/s", gb_per_s(ascii_row[PROJECT]), 1.0, higher_is_better=True)
+    # ASCII at least 50 times {fmt}'s rate, escapes and mixed text at least 10 times; the other
+    # texts (accented Latin, Cyrillic) are shown in the table without a target.
+    minimum_speedup = {"ascii": 50.0, "escapes": 10.0, "mixed": 10.0}
     for k in keys:
-        if PROJECT in groups[k] and "fmt_debug" in groups[k]:
+        if k[1] in minimum_speedup and PROJECT in groups[k] and "fmt_debug" in groups[k]:
             speedup = gb_per_s(groups[k][PROJECT]) / gb_per_s(groups[k]["fmt_debug"])
-            targets.ratio(f"text debug form, {k[1]} text: project speed / fmt \"{{:?}}\" speed", speedup, 10.0,
-                          higher_is_better=True)
+            targets.ratio(f"text debug form, {k[1]} text: project speed / fmt \"{{:?}}\" speed", speedup,
+                          minimum_speedup[k[1]], higher_is_better=True)
 
 
 def print_section(out, groups, targets):
