@@ -86,5 +86,18 @@ TEST(ForwardDecimal, EveryShortValueAndEveryPowerStep) {
     expect_forward_digits(~std::uint64_t{0});
 }
 
+// Longer values go in place in blocks whose split depends on the digit count: random values of
+// every bit width, so that every count from 5 to 20 digits is met many times.
+TEST(ForwardDecimal, RandomValuesOfEveryWidth) {
+    std::mt19937_64 rng{20261222};
+    for (int i = 0; i < 200000; ++i) {
+        const std::uint64_t value = rng() >> (rng() % 64);
+        SCOPED_TRACE(::testing::Message() << "seed 20261222, draw " << i);
+        if (value <= ~std::uint32_t{0}) expect_forward_digits(std::uint32_t(value));
+        expect_forward_digits(value);
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+}
+
 }  // namespace
 }  // namespace pexora::detail

@@ -21,7 +21,6 @@
 
 #include <bit>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
 #include "pexora/fmt/forms/float/cached_powers.hpp"
@@ -207,13 +206,18 @@ int fraction_stop(const ScaledInterval& s, std::uint64_t fractionals) noexcept {
     return digits / 10 % 10 != 0 ? bound - 1 : 0;
 }
 
-// Writes the `length` digits of `digits` (below 10^17, with leading zeros to the length) to
-// `out`.
-void put_digit_string(DigitString& out, std::uint64_t digits, std::size_t length) noexcept {
-    char text[20 + max_shortest_digits];
-    put_twenty_digits(text, digits);
-    std::memcpy(out.digits, text + 20 - length, max_shortest_digits);
-    out.length = std::uint8_t(length);
+// Writes the first `length` (1 to 17) digits of `digits` (below 10^length) to `out`, as the 17
+// digits of digits * 10^(17 - length), below 10^17: one digit and two blocks of eight, each
+// stored in place. Made in a buffer and copied, the digits would be read back while their
+// stores are still in flight, a stall that took a sixth of this method's time.
+void put_leading_digits(char* out, std::uint64_t digits, std::size_t length) noexcept {
+    static_assert(max_shortest_digits == 17 && sizeof(DigitString::digits) >= max_shortest_digits);
+    const std::uint64_t scaled = digits * powers_of_ten[max_shortest_digits - length];
+    constexpr std::uint64_t ten_to_16 = powers_of_ten[16], ten_to_8 = powers_of_ten[8];
+    const std::uint64_t low16 = scaled % ten_to_16;
+    out[0] = char('0' + scaled / ten_to_16);
+    put_eight_digits(out + 1, std::uint32_t(low16 / ten_to_8));
+    put_eight_digits(out + 9, std::uint32_t(low16 % ten_to_8));
 }
 
 // Every integral digit and the fraction digits down to the stop, then the weeding there;
@@ -226,7 +230,8 @@ bool stop_in_fraction(const ScaledInterval& s, std::uint32_t integrals, std::uin
     if (length > max_shortest_digits) return false;
     const unsigned __int128 product = scaled_fraction(fractionals, j);
     const std::uint64_t unit = powers_of_ten[std::size_t(j)];
-    put_digit_string(out, integrals * unit + std::uint64_t(product >> s.shift), length);
+    put_leading_digits(out.digits, integrals * unit + std::uint64_t(product >> s.shift), length);
+    out.length = std::uint8_t(length);
     kappa = -j;
     const std::uint64_t one = std::uint64_t{1} << s.shift;
     Weeding w{out.digits[length - 1], std::uint64_t(product) & (one - 1), one, unit, s.unsafe_width * unit,
