@@ -1,6 +1,5 @@
 #include "pexora/console/print.hpp"
 
-#include <optional>
 #include <string_view>
 
 #include "pexora/console/fatal_failure.hpp"
@@ -17,27 +16,6 @@ using namespace pexora::literals;
 using detail::rendering_failed_message;
 using detail::stdout_name;
 
-// A literal is a single piece: it goes to `write_all` as the sink would pass it on, without a
-// sink or its window. An enclosing print's window (a value's rendering that prints) is settled
-// before and offered again after.
-std::optional<IoError> write_literal(detail::StdoutHandle& handle, std::string_view text) {
-    handle.settle_print_window();
-    const IoResult written = handle.write_all(text);
-    if (handle.print_sink != nullptr) handle.print_sink->open_window();
-    if (written.is_error()) return written.error();
-    return std::nullopt;
-}
-
-// Renders `message` through a sink that lives inside the caller's hold of the lock: it gives its
-// window's bytes to the buffer when it ends. Yields the output error that stopped the rendering;
-// a rendering that failed while the output took everything is fatal here.
-std::optional<IoError> render_message(detail::StdoutHandle& handle, const Arguments& message) {
-    detail::StdoutSink sink{handle};
-    if (!write(sink, message).is_error()) return std::nullopt;
-    if (!sink.error()) detail::fatal_failure(Arguments::from_str(rendering_failed_message));
-    return sink.error();
-}
-
 }  // namespace
 
 void print(const Arguments& message) {
@@ -47,11 +25,14 @@ void print(const Arguments& message) {
     detail::RecursiveLockHold hold{handle.lock};
     // A block-buffered writer of this thread holds the lock: the text goes into its buffer, in order.
     if (handle.bulk != nullptr) return detail::print_into_block(*handle.bulk, message);
-    const std::optional<IoError> error = message.is_literal_only() ? write_literal(handle, message.literal())
-                                                                   : render_message(handle, message);
+    // The sink lives and ends inside the hold: its window's bytes are in the buffer by now.
+    const detail::StdoutRendering rendered = detail::render_to_stdout(handle, message);
+    if (rendered.failed && !rendered.error)
+        detail::fatal_failure(Arguments::from_str(rendering_failed_message));
     hold.release();
-    if (!error) return;
-    detail::fatal_failure(format_args("failed printing to {}: {}"_fmt, stdout_name, *error));
+    if (!rendered.failed) return;
+    const IoError error = *rendered.error;
+    detail::fatal_failure(format_args("failed printing to {}: {}"_fmt, stdout_name, error));
 }
 
 namespace detail {

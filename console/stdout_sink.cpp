@@ -44,4 +44,17 @@ void StdoutSink::open_window() noexcept {
     set_line_window(buffer.free_begin(), buffer.storage_end());
 }
 
+StdoutRendering render_to_stdout(StdoutHandle& handle, const Arguments& message) {
+    if (message.is_literal_only()) {
+        handle.settle_print_window();
+        const IoResult written = handle.write_all(message.literal());
+        if (handle.print_sink != nullptr) handle.print_sink->open_window();
+        if (!written.is_error()) return {};
+        return {true, written.error()};
+    }
+    StdoutSink sink{handle};
+    if (!write(sink, message).is_error()) return {};
+    return {true, sink.error()};
+}
+
 }  // namespace pexora::detail

@@ -30,6 +30,18 @@ inline constexpr std::string_view rendering_failed_message =
 // failure is fatal, as for `print`.
 void print_into_block(BlockSink& sink, const Arguments& message);
 
+// What became of a message rendered to standard output: whether the rendering failed, and the
+// output error that stopped it, if one did.
+struct StdoutRendering {
+    bool failed = false;
+    std::optional<IoError> error;
+};
+
+// Renders `message` into the handle, whose lock the caller holds: through a `StdoutSink` that
+// ends before this returns, or, for a literal (a single piece), straight to `write_all` as the
+// sink would pass it on, settling an enclosing print's window before and offering it after.
+[[nodiscard]] StdoutRendering render_to_stdout(StdoutHandle& handle, const Arguments& message);
+
 class StdoutSink final : public TextSink {
 public:
     // `handle` must be locked by the caller for the sink's whole life. The sink becomes the
