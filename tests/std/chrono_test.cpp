@@ -315,6 +315,18 @@ TEST(TmForm, FieldsOutOfRangeFailAndFieldsNotReadAreNotChecked) {
     EXPECT_TRUE(sink.calls.empty());
 }
 
+TEST(ChronoConversions, ApplyToEachElementOfAJoin) {
+    const chrono::sys_days first{chrono::year{2024} / 2 / 28};
+    const chrono::sys_days days[] = {first, first + chrono::days{1}, first + chrono::days{2}};
+    EXPECT_EQ(in_every_kind<"{:%a %d}">(join(days, ", ")), "Wed 28, Thu 29, Fri 01");
+    const chrono::milliseconds laps[] = {1500ms, 42ms};
+    EXPECT_EQ(in_every_kind<"{:%Q}">(join(laps, "+")), "1500+42");
+    const auto refused = format(runtime("{:%Q}"), join(days, ", "));
+    ASSERT_TRUE(refused.fault.has_value());
+    EXPECT_EQ(refused.fault->kind, FormatFaultKind::unknown_conversion);
+    EXPECT_EQ(refused.fault->conversion, 'Q');
+}
+
 TEST(ChronoConversions, RunTimeStringsAndPlainLiteralsAreChecked) {
     const chrono::sys_seconds noon = chrono::sys_days{chrono::year{2024} / 1 / 2} + 12h;
     const std::tm fields{};

@@ -101,5 +101,13 @@ template <class V>
 struct HexFloat<Joined<V>> : detail::JoinForm<HexFloat, V> {};
 template <class V>
 struct UpperHexFloat<Joined<V>> : detail::JoinForm<UpperHexFloat, V> {};
+// Conversions apply to each element too (`{:%F}` of a join of days), and the letters refused
+// are those the element refuses.
+template <class V>
+struct Chrono<Joined<V>> : detail::JoinForm<Chrono, V> {
+    static constexpr char unknown_conversion(std::string_view conversions) noexcept {
+        return detail::unknown_conversion_of<Chrono<std::ranges::range_value_t<const V>>>(conversions);
+    }
+};
 
 }  // namespace pexora
