@@ -332,6 +332,9 @@ TEST(ChronoConversions, RunTimeStringsAndPlainLiteralsAreChecked) {
     const std::tm fields{};
     EXPECT_EQ(format(runtime("{:%F %H}"), noon).text, "2024-01-02 12");
     EXPECT_EQ(format("{:%F %H} {:%Q%q}", noon, 5ms), "2024-01-02 12 5ms");
+    // Named arguments, with a width from one of them.
+    EXPECT_EQ((in_every_kind<"{day:%F} {w:>{n}%a}">("day"_a = noon, "w"_a = noon, "n"_a = 5)),
+              "2024-01-02   Tue");
     struct Case {
         int line;
         const char* text;
