@@ -9,6 +9,7 @@
 
 #include "pexora/fmt/core/assert.hpp"
 #include "pexora/fmt/forms/float/big_integer.hpp"
+#include "tests/support/window_sink.hpp"
 
 namespace pexora {
 namespace {
@@ -62,6 +63,13 @@ const BrokenPrecondition broken_preconditions[] = {
          detail::multiply_by_power_of_ten(n, 512);
      },
      "beyond the big integer's table"},
+    {"a line feed written straight into a window that refuses it",
+     [] {
+         testing::WindowSink sink{8, testing::WindowSink::LineFeeds::refused};
+         *sink.window_next() = '\n';
+         sink.commit(1);
+     },
+     "a line feed put into a window refusing it"},
 };
 
 TEST(AssertionDeathTest, TheDefaultHandlerReportsAndAborts) {
