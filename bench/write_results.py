@@ -398,6 +398,8 @@ def main():
                [k for k in groups if k[0] == "float"], "ns per value", ns_per_item)
     time_table(body, "Integers to decimal text", groups,
                [k for k in groups if k[0] == "integer"], "ns per value", ns_per_item)
+    time_table(body, "Time points (%Y-%m-%d %H:%M:%S) and durations ({} of milliseconds)", groups,
+               [k for k in groups if k[0] == "chrono"], "ns per value", ns_per_item)
     message_keys = [k for k in groups if k[0] == "message"]
     time_table(body, "Whole demo lines into memory", groups, message_keys, "ns per line", ns_per_item)
     message_targets(groups, message_keys, targets)
