@@ -1,6 +1,6 @@
 // Whole demo lines into memory: the project's compiled format strings into a memory sink (and
-// into a reused std::string), beside snprintf into a buffer and std::ostringstream, each writing
-// the same bytes.
+// into a reused std::string), the same strings read at run time into the memory sink, beside
+// snprintf into a buffer and std::ostringstream, each writing the same bytes.
 
 #include <cstdio>
 #include <ostream>
@@ -81,6 +81,20 @@ void run_pexora(benchmark::State& state) {
     });
 }
 
+// The same lines from run-time format strings, read and checked as each line is rendered.
+template <std::size_t Line>
+void run_pexora_runtime(benchmark::State& state) {
+    bench::MemorySink sink;
+    bench::run_line(state, Line, [&](const DemoValues& v) {
+        sink.clear();
+        if (!bench::emit_runtime_line<Line>(
+                v, [&](const pexora::Arguments& m) { return pexora::write(sink, m); })) {
+            sink.clear();
+        }
+        return sink.text();
+    });
+}
+
 // The same lines appended to one std::string that is cleared and reused for every line, as a
 // program that keeps a string for its messages would: no allocation once it has grown.
 template <std::size_t Line>
@@ -123,6 +137,8 @@ const bool registered = [] {
     constexpr std::size_t all = bench::demo_lines.size();
     bench::add_line_rows<0, all>("message", "pexora",
                                  []<std::size_t L>(benchmark::State& s) { run_pexora<L>(s); });
+    bench::add_line_rows<0, all>("message", "pexora_runtime",
+                                 []<std::size_t L>(benchmark::State& s) { run_pexora_runtime<L>(s); });
     bench::add_line_rows<0, all>("message", "pexora_string",
                                  []<std::size_t L>(benchmark::State& s) { run_pexora_string<L>(s); });
     bench::add_line_rows<0, all>("message", "snprintf",

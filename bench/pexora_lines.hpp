@@ -36,4 +36,36 @@ auto emit_pexora_line(const DemoValues& v, Emit&& emit) {
     if constexpr (Line == 17) return emit(format_args("Now {:?} will print!\n"_fmt, v.deep));
 }
 
+// The same lines from the same format strings read at run time (`runtime(text)`): every line,
+// the literal ones too, is read and checked when it is rendered.
+template <std::size_t Line, class Emit>
+auto emit_runtime_line(const DemoValues& v, Emit&& emit) {
+    using pexora::format_args;
+    using pexora::runtime;
+    if constexpr (Line == 0) return emit(format_args(runtime("Structure {} will print!\n"), v.structure));
+    if constexpr (Line == 1) return emit(format_args(runtime("Compare structures:\n")));
+    if constexpr (Line == 2) return emit(format_args(runtime("Display: {}\n"), v.minmax));
+    if constexpr (Line == 3) return emit(format_args(runtime("Debug: {:?}\n"), v.minmax));
+    if constexpr (Line == 4) {
+        return emit(
+            format_args(runtime("The big range is {} and the small is {}\n"), v.big_range, v.small_range));
+    }
+    if constexpr (Line == 5) return emit(format_args(runtime("Compare points:\n")));
+    if constexpr (Line == 6) return emit(format_args(runtime("Display: {}\n"), v.point));
+    if constexpr (Line == 7) return emit(format_args(runtime("Debug: {:?}\n"), v.point));
+    if constexpr (Line == 8 || Line == 11) return emit(format_args(runtime("Compare complex:\n")));
+    if constexpr (Line == 9) return emit(format_args(runtime("Display: {}\n"), v.positive_complex));
+    if constexpr (Line == 10) return emit(format_args(runtime("Debug: {:?}\n"), v.positive_complex));
+    if constexpr (Line == 12) return emit(format_args(runtime("Display: {}\n"), v.negative_complex));
+    if constexpr (Line == 13) return emit(format_args(runtime("Debug: {:?}\n"), v.negative_complex));
+    if constexpr (Line == 14)
+        return emit(format_args(runtime("{:?} months in a year.\n"), v.months_in_a_year));
+    if constexpr (Line == 15) {
+        return emit(
+            format_args(runtime("{1:?} {0:?} is the {2:?} name.\n"), v.first_name, v.last_name, v.role));
+    }
+    if constexpr (Line == 16) return emit(format_args(runtime("Now {:?} will print!\n"), v.debug_structure));
+    if constexpr (Line == 17) return emit(format_args(runtime("Now {:?} will print!\n"), v.deep));
+}
+
 }  // namespace bench

@@ -176,6 +176,15 @@ def message_targets(groups, keys, targets):
         worst = max(ratios, key=lambda lr: lr[1])
         text = f"met on {len(met)} of {len(ratios)} lines; worst {worst[0]} {worst[1]:.2f}"
         targets.add(f"each demo line into memory: project / {peer} (<= {limit:g})", text, len(met) == len(ratios))
+    # A run-time string against the same string compiled, reading included.
+    ratios = [(k[1], contender_ratio(groups, k, "pexora_runtime", PROJECT)) for k in keys]
+    ratios = [(line, r) for line, r in ratios if r is not None]
+    if ratios:
+        met = [line for line, r in ratios if r <= 1.5]
+        worst = max(ratios, key=lambda lr: lr[1])
+        text = f"met on {len(met)} of {len(ratios)} lines; worst {worst[0]} {worst[1]:.2f}"
+        targets.add("each demo line into memory: run-time string / compiled string (<= 1.5)", text,
+                    len(met) == len(ratios))
 
 
 def compile_cost_section(out, path, targets):

@@ -13,6 +13,10 @@
 
 namespace pexora {
 
+namespace detail {
+struct RuntimeText;
+}
+
 // One piece of a template: a literal text, or a placeholder that renders one argument.
 class Piece {
 public:
@@ -94,16 +98,21 @@ public:
     [[nodiscard]] constexpr std::string_view literal() const noexcept { return literal_; }
     [[nodiscard]] constexpr std::span<const Piece> pieces() const noexcept { return pieces_; }
     [[nodiscard]] constexpr std::span<const Argument> args() const noexcept { return args_; }
+    // The string of a message over a format string read at run time, which `write` renders
+    // straight rather than through the message's one placeholder; null for every other message.
+    [[nodiscard]] constexpr const detail::RuntimeText* runtime_text() const noexcept { return runtime_; }
 
 protected:
     constexpr Arguments(std::span<const Piece> pieces, std::span<const Argument> args,
-                        std::string_view literal, bool literal_only) noexcept
-        : pieces_{pieces}, args_{args}, literal_{literal}, literal_only_{literal_only} {}
+                        std::string_view literal, bool literal_only,
+                        const detail::RuntimeText* runtime = nullptr) noexcept
+        : pieces_{pieces}, args_{args}, literal_{literal}, runtime_{runtime}, literal_only_{literal_only} {}
 
 private:
     std::span<const Piece> pieces_;
     std::span<const Argument> args_;
     std::string_view literal_;
+    const detail::RuntimeText* runtime_;
     bool literal_only_;
 };
 

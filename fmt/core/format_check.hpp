@@ -53,10 +53,12 @@ struct FormatChecker {
         check_count(p.precision_argument, p.offset);
         const ArgumentShape& shape = shape_of(args[p.argument]);
         if (!shape.offers(p.form)) return fail(FormatFaultKind::form_not_offered, p.offset);
-        const OptionSet ignored = options_asked(p.options).outside(shape.honoured(p.form));
-        for (const Option o : {Option::precision, Option::debug_hex, Option::sign_plus, Option::zero_pad,
-                               Option::alternate, Option::padding}) {
-            if (ignored.contains(o)) return fail(FormatFaultKind::option_ignored, p.offset, o);
+        if (p.options != FormattingOptions{}) {  // most placeholders ask for no option
+            const OptionSet ignored = options_asked(p.options).outside(shape.honoured(p.form));
+            for (const Option o : {Option::precision, Option::debug_hex, Option::sign_plus, Option::zero_pad,
+                                   Option::alternate, Option::padding}) {
+                if (ignored.contains(o)) return fail(FormatFaultKind::option_ignored, p.offset, o);
+            }
         }
         if (p.form != Form::chrono) return;
         if (const char letter = shape.unknown_conversion(p.conversions); letter != '\0' && !fault) {

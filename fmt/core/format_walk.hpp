@@ -16,6 +16,7 @@
 #include <span>
 #include <string_view>
 
+#include "pexora/fmt/core/brace_scan.hpp"
 #include "pexora/fmt/core/format_spec.hpp"
 #include "pexora/fmt/core/formatting_options.hpp"
 
@@ -121,7 +122,13 @@ constexpr FormatStringError read_placeholder(std::string_view s, std::size_t ope
             return error;
     }
     next_position = out.argument + 1;
-    const ParsedSpec spec = parse_spec(colon < inside.size() ? inside.substr(colon + 1) : "");
+    const std::string_view spec_text = colon < inside.size() ? inside.substr(colon + 1) : "";
+    if (spec_text.empty() ||
+        (spec_text.size() == 1 && spec_text[0] == '?')) {  // the usual two forms, without options
+        out.form = spec_text.empty() ? Form::display : Form::debug;
+        return FormatStringError::none;
+    }
+    const ParsedSpec spec = parse_spec(spec_text);
     if (spec.error != FormatStringError::none) return spec.error;
     out.form = spec.form;
     out.options = spec.options;
@@ -130,6 +137,19 @@ constexpr FormatStringError read_placeholder(std::string_view s, std::size_t ope
         error != FormatStringError::none)
         return error;
     return resolve(spec.dynamic_precision, names, next_position, out.precision_argument);
+}
+
+// Reads `{}` or `{:?}` at `open`, the two placeholders most strings are made of, without the
+// general reading; yields the offset of its '}', or npos when the placeholder is another.
+constexpr std::size_t read_usual_placeholder(std::string_view s, std::size_t open,
+                                             std::uint32_t& next_position, PlaceholderSpec& out) noexcept {
+    const auto at = [&](std::size_t k, char c) { return open + k < s.size() && s[open + k] == c; };
+    const bool display = at(1, '}');
+    if (!display && !(at(1, ':') && at(2, '?') && at(3, '}'))) return std::string_view::npos;
+    out.offset = open;
+    out.argument = next_position++;
+    out.form = display ? Form::display : Form::debug;
+    return display ? open + 1 : open + 3;
 }
 
 // Walks a format string once. `out` is told about each literal slice of `s` (`literal`; the
@@ -146,12 +166,8 @@ constexpr FormatFault walk_format(std::string_view s, Visitor& out,
         in_literal = in_literal || end > run;
     };
     std::size_t i = 0;
-    while (i < s.size()) {
+    while ((i = next_brace(s, i)) < s.size()) {
         const char c = s[i];
-        if (c != '{' && c != '}') {
-            ++i;
-            continue;
-        }
         if (i + 1 < s.size() && s[i + 1] == c) {  // a doubled brace: keep the first
             flush(i + 1);
             i += 2;
@@ -159,20 +175,24 @@ constexpr FormatFault walk_format(std::string_view s, Visitor& out,
             continue;
         }
         if (c == '}') return {FormatStringError::unmatched_close_brace, i};
-        const std::size_t close = placeholder_end(s, i + 1);
+        PlaceholderSpec spec;
+        std::size_t close = read_usual_placeholder(s, i, next_position, spec);
         if (close == std::string_view::npos) {
-            const std::string_view rest = s.substr(i + 1);
-            const bool brace_fill = has_brace_fill(rest, std::min(find_char(rest, ':'), rest.size()));
-            return {brace_fill ? FormatStringError::fill_is_brace : FormatStringError::unmatched_open_brace,
+            close = placeholder_end(s, i + 1);
+            if (close == std::string_view::npos) {
+                const std::string_view rest = s.substr(i + 1);
+                const bool brace_fill = has_brace_fill(rest, std::min(find_char(rest, ':'), rest.size()));
+                return {
+                    brace_fill ? FormatStringError::fill_is_brace : FormatStringError::unmatched_open_brace,
                     i};
+            }
+            if (const auto error = read_placeholder(s, i, close, names, next_position, spec);
+                error != FormatStringError::none)
+                return {error, i};
         }
         flush(i);
         if (in_literal) out.end_literal();
         in_literal = false;
-        PlaceholderSpec spec;
-        if (const auto error = read_placeholder(s, i, close, names, next_position, spec);
-            error != FormatStringError::none)
-            return {error, i};
         out.placeholder(spec);
         i = close + 1;
         run = i;

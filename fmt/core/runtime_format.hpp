@@ -41,11 +41,9 @@ struct RuntimeText {
 // The first fault of `t`, values included; nothing when it can be rendered.
 [[nodiscard]] std::optional<FormatStringFault> runtime_fault(const RuntimeText& t);
 
-// Checks `t`, then renders it into `sink`; a fault fails before anything is written.
+// Renders `t` into `sink`: checked first, unless it was checked while compiling; a fault fails
+// before anything is written.
 Result write_runtime(TextSink& sink, const RuntimeText& t);
-
-// Renders `t`, which has been checked, into `sink`.
-Result write_checked(TextSink& sink, const RuntimeText& t);
 
 inline constexpr Piece runtime_pieces[] = {Piece::placeholder()};
 
@@ -64,7 +62,7 @@ struct RuntimeStorage {
 template <>
 struct Display<detail::RuntimeText> {
     static Result fmt(const detail::RuntimeText& t, Formatter& f) {
-        return t.checked ? detail::write_checked(f.buf(), t) : detail::write_runtime(f.buf(), t);
+        return detail::write_runtime(f.buf(), t);
     }
 };
 
@@ -81,7 +79,8 @@ public:
                   {detail::ArgumentOf<Ts>::name...},
                   {},
                   Argument::new_display(static_cast<const Storage&>(*this).text)},
-          Arguments{detail::runtime_pieces, std::span<const Argument>{&this->whole, 1}, {}, false} {
+          Arguments{
+              detail::runtime_pieces, std::span<const Argument>{&this->whole, 1}, {}, false, &this->text} {
         this->text = detail::RuntimeText{format_text, this->list, this->names, checked};
     }
     RuntimeMessage(const RuntimeMessage&) = delete;
@@ -92,7 +91,6 @@ public:
 
     // The first fault of the string with these arguments; nothing when it renders.
     [[nodiscard]] std::optional<FormatStringFault> fault() const { return detail::runtime_fault(this->text); }
-    [[nodiscard]] const detail::RuntimeText& runtime_text() const noexcept { return this->text; }
 };
 
 // Binds `values` to a run-time string. Nothing is read until the message is rendered or checked.

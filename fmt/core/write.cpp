@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "pexora/fmt/core/formatter.hpp"
+#include "pexora/fmt/core/runtime_format.hpp"
 #include "pexora/fmt/core/text_sink.hpp"
 #include "pexora/fmt/core/utf8.hpp"
 
@@ -11,6 +12,7 @@ namespace pexora {
 
 Result write(TextSink& sink, const Arguments& message) {
     if (message.is_literal_only()) return sink.append(message.literal());
+    if (const detail::RuntimeText* text = message.runtime_text()) return detail::write_runtime(sink, *text);
 
     Formatter formatter{sink};
     std::size_t next_position = 0;

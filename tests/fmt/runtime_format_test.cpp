@@ -118,6 +118,30 @@ TEST(RuntimeFormat, UnusedArgumentsAndNames) {
     EXPECT_EQ(render(format_args(runtime("{} {n:?} {}"), 'a', "n"_a = "x", 'b')), "a \"x\" b");
 }
 
+// A run-time string keeps what its check read for the rendering, up to a limit; a longer string
+// is read again. Both sides of the limit render as the compiled string, and a fault found late
+// in a long string still writes nothing.
+TEST(RuntimeFormat, LongStringsRenderAsTheCompiledString) {
+    static constexpr char short_text[] = "a{}b{:>4}c{:x}";
+    static constexpr char long_text[] =
+        "<{}|{:>4}|{:x}|{:+}|{:?}|{:^{}}|{2:#o}|{{x}}|{6}|{:.{}}|{:e}|{0}|{1:*<3}|{10}|{3:X}|{11}|{:?}|{12:."
+        "1f}>";
+    const auto as_compiled = [](const auto& compiled, std::string_view text, const auto&... values) {
+        EXPECT_EQ(render(format_args(runtime(text), values...)), render(format_args(compiled, values...)))
+            << text;
+    };
+    as_compiled(FormatString<FixedString{short_text}>{}, short_text, 1, 2, 255);
+    as_compiled(FormatString<FixedString{long_text}>{}, long_text, 1, 2, 255, -7, "t", 'c', 6, 2.5, 2, 3.25,
+                9, "end", 1.25);
+    std::string faulty{long_text};
+    faulty.replace(faulty.find("{12:.1f}"), 8, "{12:x}");  // the last placeholder asks a double for 'x'
+    RecordingSink sink;
+    EXPECT_TRUE(
+        write(sink, format_args(runtime(faulty), 1, 2, 255, -7, "t", 'c', 6, 2.5, 2, 3.25, 9, "end", 1.25))
+            .is_error());
+    EXPECT_TRUE(sink.calls.empty()) << faulty;
+}
+
 // Plain literals: checked while compiling, the same text as the `_fmt` string.
 TEST(PlainLiteral, RendersAsTheCompiledString) {
     const std::string owned = "owned";
