@@ -59,11 +59,6 @@ struct ArgumentOf<NamedArgument<Name, T>> {
     static constexpr const T& value(const NamedArgument<Name, T>& v) noexcept { return v.value; }
 };
 
-template <class T>
-inline constexpr bool is_named_argument = false;
-template <FixedString Name, class T>
-inline constexpr bool is_named_argument<NamedArgument<Name, T>> = true;
-
 // The compiled string `S` with the positions of the arguments `Ts` in place of their names.
 template <FixedString S, class... Ts>
 inline constexpr auto positional_string = [] {
@@ -80,7 +75,7 @@ inline constexpr auto positional_string = [] {
 // name: it is the message of the same string with positions for the names, over the values the
 // names stand for, compiled and checked the same way.
 template <FixedString S, class... Ts>
-    requires(detail::is_named_argument<Ts> || ...)
+    requires(!detail::ArgumentOf<Ts>::name.empty() || ...)
 [[nodiscard]] constexpr auto format_args(FormatString<S>, const Ts&... values) noexcept {
     return format_args(FormatString<detail::positional_string<S, Ts...>>{},
                        detail::ArgumentOf<Ts>::value(values)...);
