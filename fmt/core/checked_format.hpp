@@ -18,7 +18,9 @@
 
 // The functions a faulty plain literal calls while compiling. They are not constexpr, so the
 // call is the compile error, and its name says what is wrong; `T` is the argument's type, the
-// offset that of the placeholder in the string.
+// offset that of the placeholder in the string. The templates have empty bodies, which never
+// run: an argument type of internal linkage (one in an unnamed namespace) gives them internal
+// linkage too, and a compiler may warn about such a function used and not defined.
 namespace pexora::format_string_error {
 
 void unmatched_open_brace(std::size_t offset);
@@ -42,21 +44,21 @@ void the_argument_type_has_no_conversion_with_a_letter_outside_printable_ascii(s
 void position_with_no_argument(std::size_t offset);
 void argument_not_used(std::size_t argument);
 template <class T>
-void type_does_not_offer_the_form_of_this_placeholder(std::size_t offset);
+void type_does_not_offer_the_form_of_this_placeholder(std::size_t /* offset */) {}
 template <class T>
-void precision_given_to_a_form_that_takes_none(std::size_t offset);
+void precision_given_to_a_form_that_takes_none(std::size_t /* offset */) {}
 template <class T>
-void debug_hex_given_to_a_form_without_hexadecimal_digits(std::size_t offset);
+void debug_hex_given_to_a_form_without_hexadecimal_digits(std::size_t /* offset */) {}
 template <class T>
-void sign_given_to_a_form_that_writes_no_sign(std::size_t offset);
+void sign_given_to_a_form_that_writes_no_sign(std::size_t /* offset */) {}
 template <class T>
-void zero_given_to_a_form_that_is_not_a_number(std::size_t offset);
+void zero_given_to_a_form_that_is_not_a_number(std::size_t /* offset */) {}
 template <class T>
-void alternate_given_to_a_form_without_alternate_form(std::size_t offset);
+void alternate_given_to_a_form_without_alternate_form(std::size_t /* offset */) {}
 template <class T>
-void padding_given_to_a_form_that_does_not_pad(std::size_t offset);
+void padding_given_to_a_form_that_does_not_pad(std::size_t /* offset */) {}
 template <class T>
-void width_or_precision_from_an_argument_that_is_not_an_integer(std::size_t offset);
+void width_or_precision_from_an_argument_that_is_not_an_integer(std::size_t /* offset */) {}
 
 }  // namespace pexora::format_string_error
 
