@@ -146,6 +146,17 @@ struct Multibyte {
     std::size_t length = 0;
 };
 
+// The escape decision for the characters of two bytes (U+0080..U+07FF, the scripts of Europe and
+// the Middle East), read from the escape map while compiling, a bit per character, so that such
+// a letter costs one load and no page lookup.
+constexpr auto two_byte_escapes = [] {
+    std::array<std::uint64_t, 32> words{};
+    for (char32_t c = 0x80; c < 0x800; ++c) {
+        if (detail::in_escape_map(c, escape_grapheme_extend)) words[c >> 6] |= std::uint64_t{1} << (c & 63);
+    }
+    return words;
+}();
+
 [[gnu::always_inline]] inline Multibyte decode_multibyte(const unsigned char* p) noexcept {
     const char32_t lead = p[0];
     const auto tail = [&](std::size_t k) { return char32_t(p[k] & 0x3F); };
@@ -173,6 +184,7 @@ static_assert(detail::unicode_tables::escape_map_end == 0x40000,
 
 // Whether a character that `decode_multibyte` took is escaped.
 [[gnu::always_inline]] inline bool is_escaped(const Multibyte& c) noexcept {
+    if (c.length == 2) return ((two_byte_escapes[c.value >> 6] >> (c.value & 63)) & 1) != 0;
     return detail::in_escape_map(c.value, escape_grapheme_extend);
 }
 
