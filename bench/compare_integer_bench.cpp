@@ -36,6 +36,18 @@ void run_pexora(benchmark::State& state, const std::vector<T>& values) {
     bench::count_items(state, values);
 }
 
+// The whole entry point: `format_to` of "{}" into a caller's buffer, per value.
+template <class T>
+void run_pexora_format_to(benchmark::State& state, const std::vector<T>& values) {
+    using namespace pexora::literals;
+    char buffer[24];
+    for (auto _ : state) {
+        for (T value : values)
+            benchmark::DoNotOptimize(pexora::format_to(buffer, "{}"_fmt, value).size);
+    }
+    bench::count_items(state, values);
+}
+
 template <class T>
 void run_to_chars(benchmark::State& state, const std::vector<T>& values) {
     char buffer[24];
@@ -65,6 +77,8 @@ void run_snprintf(benchmark::State& state, const std::vector<T>& values) {
 
 const bool registered = [] {
     bench::add_integer_rows("pexora", [](auto& state, const auto& values) { run_pexora(state, values); });
+    bench::add_integer_rows("pexora_format_to",
+                            [](auto& state, const auto& values) { run_pexora_format_to(state, values); });
     bench::add_integer_rows("to_chars", [](auto& state, const auto& values) { run_to_chars(state, values); });
     bench::add_integer_rows("snprintf", [](auto& state, const auto& values) { run_snprintf(state, values); });
     return true;

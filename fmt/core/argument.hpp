@@ -6,6 +6,10 @@
 
 namespace pexora {
 
+namespace detail {
+struct ArgumentBinder;
+}  // namespace detail
+
 // An `Argument` borrows its value: the value must outlive every rendering of the message
 // that holds the argument. The form is fixed here, not in the placeholder.
 class Argument {
@@ -100,6 +104,8 @@ public:
     Result fmt(Formatter& f) const { return formatter_(value_, f); }
 
 private:
+    friend struct detail::ArgumentBinder;
+
     constexpr Argument(const void* value, FormatFn formatter) noexcept
         : value_{value}, formatter_{formatter} {}
 
@@ -111,5 +117,19 @@ private:
     const void* value_;
     FormatFn formatter_;
 };
+
+namespace detail {
+
+// Binds a value known by its address, for the binding of compiled strings: it picks each
+// placeholder's value out of an array of addresses instead of out of a tuple, which spares the
+// compiler an overload resolution of `std::get` per placeholder.
+struct ArgumentBinder {
+    template <template <class> class Form, class T>
+    [[nodiscard]] static constexpr Argument bind(const void* value) noexcept {
+        return Argument{value, &Argument::render<Form, T>};
+    }
+};
+
+}  // namespace detail
 
 }  // namespace pexora

@@ -14,6 +14,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -99,69 +102,84 @@ constexpr FormatShape measure_format(std::string_view s) {
 template <FixedString S>
 inline constexpr FormatShape format_shape = measure_format(S.view());
 
-// All literal text of the format string, braces undone, one piece after another.
-template <FixedString S>
-inline constexpr auto literal_storage = [] {
-    struct Collector {
-        std::array<char, format_shape<S>.literal_bytes + 1> text{};
-        std::size_t length = 0;
-        constexpr void literal(std::string_view slice) {
-            for (const char c : slice)
-                text[length++] = c;
+// The parts of a compiled string: its literal text with the braces undone, its placeholders'
+// specs, and for each piece where its literal text ends in `text` (`no_argument` for a
+// placeholder). One walk fills them; the template is then made from them without another.
+template <std::size_t Bytes, std::size_t Specs, std::size_t Pieces>
+struct CompiledParts {
+    std::array<char, Bytes> text{};
+    std::array<PlaceholderSpec, Specs> specs{};
+    std::array<std::uint32_t, Pieces> literal_end{};
+};
+
+// The walk's visitor, over the spans of one `CompiledParts`. It is one type for every string,
+// and the functions below are templates of sizes only, so that a string of its own costs
+// constant evaluations rather than instantiations.
+struct PartsBuilder {
+    std::span<char> text;
+    std::span<PlaceholderSpec> specs;
+    std::span<std::uint32_t> literal_end;
+    std::size_t text_length = 0;
+    std::size_t spec_count = 0;
+    std::size_t piece_count = 0;
+
+    constexpr void literal(std::string_view slice) {
+        for (std::size_t k = 0; k < slice.size(); ++k)
+            text[text_length + k] = slice[k];
+        text_length += slice.size();
+    }
+    constexpr void end_literal() { literal_end[piece_count++] = std::uint32_t(text_length); }
+    constexpr void placeholder(const PlaceholderSpec& p) {
+        specs[spec_count++] = p;
+        literal_end[piece_count++] = no_argument;
+    }
+};
+
+template <std::size_t Bytes, std::size_t Specs, std::size_t Pieces>
+constexpr CompiledParts<Bytes, Specs, Pieces> collect_parts(std::string_view s) {
+    CompiledParts<Bytes, Specs, Pieces> parts;
+    PartsBuilder builder{parts.text, parts.specs, parts.literal_end};
+    (void)walk_format(s, builder);
+    return parts;
+}
+
+// The pieces of `parts`, whose literal text lies at `storage`.
+template <std::size_t Bytes, std::size_t Specs, std::size_t Pieces>
+constexpr std::array<Piece, Pieces> make_pieces(const CompiledParts<Bytes, Specs, Pieces>& parts,
+                                                const char* storage) {
+    std::array<Piece, Pieces> pieces{};
+    std::size_t begin = 0;
+    std::size_t spec = 0;
+    for (std::size_t k = 0; k < Pieces; ++k) {
+        const std::uint32_t end = parts.literal_end[k];
+        if (end == no_argument) {
+            const PlaceholderSpec& placeholder = parts.specs[spec++];
+            pieces[k] = Piece::placeholder(placeholder.options, placeholder.conversions);
+        } else {
+            pieces[k] = Piece::literal({storage + begin, end - begin});
+            begin = end;
         }
-        constexpr void end_literal() {}
-        constexpr void placeholder(const PlaceholderSpec&) {}
-    } collector;
-    (void)walk_format(S.view(), collector);
-    return collector.text;
-}();
+    }
+    return pieces;
+}
 
 template <FixedString S>
-inline constexpr auto placeholder_specs = [] {
-    struct Collector {
-        std::array<PlaceholderSpec, format_shape<S>.placeholders> specs{};
-        std::size_t count = 0;
-        constexpr void literal(std::string_view) {}
-        constexpr void end_literal() {}
-        constexpr void placeholder(const PlaceholderSpec& p) { specs[count++] = p; }
-    } collector;
-    (void)walk_format(S.view(), collector);
-    return collector.specs;
-}();
+inline constexpr auto compiled_parts =
+    collect_parts<format_shape<S>.literal_bytes + 1, format_shape<S>.placeholders, format_shape<S>.pieces>(
+        S.view());
+
+// All literal text of the format string, braces undone, one piece after another. A copy, so
+// that only the text and not the rest of the parts is kept in the program.
+template <FixedString S>
+inline constexpr auto literal_storage = compiled_parts<S>.text;
+
+template <FixedString S>
+inline constexpr auto& placeholder_specs = compiled_parts<S>.specs;
 
 // The template itself: literal pieces are slices of `literal_storage<S>`, and every
 // placeholder takes the next position because the argument list is bound in placeholder order.
 template <FixedString S>
-inline constexpr auto template_pieces = [] {
-    struct Collector {
-        std::array<Piece, format_shape<S>.pieces> pieces{};
-        std::size_t count = 0;
-        std::size_t literal_begin = 0;
-        std::size_t literal_end = 0;
-        constexpr void literal(std::string_view slice) { literal_end += slice.size(); }
-        constexpr void end_literal() {
-            const char* text = literal_storage<S>.data() + literal_begin;
-            pieces[count++] = Piece::literal(std::string_view{text, literal_end - literal_begin});
-            literal_begin = literal_end;
-        }
-        constexpr void placeholder(const PlaceholderSpec& p) {
-            pieces[count++] = Piece::placeholder(p.options, p.conversions);
-        }
-    } collector;
-    (void)walk_format(S.view(), collector);
-    return collector.pieces;
-}();
-
-template <FixedString S, std::size_t ArgumentCount>
-constexpr bool every_argument_used() {
-    std::array<bool, ArgumentCount + 1> used{};
-    for (const auto& spec : placeholder_specs<S>) {
-        for (const std::uint32_t position : {spec.argument, spec.width_argument, spec.precision_argument}) {
-            if (position < ArgumentCount) used[position] = true;
-        }
-    }
-    return std::all_of(used.begin(), used.begin() + ArgumentCount, [](bool u) { return u; });
-}
+inline constexpr auto template_pieces = make_pieces(compiled_parts<S>, literal_storage<S>.data());
 
 // Where each placeholder's piece lies in `template_pieces<S>`.
 template <FixedString S>
@@ -173,18 +191,6 @@ inline constexpr auto placeholder_piece_index = [] {
     }
     return index;
 }();
-
-// Whether every width and precision taken from an argument is taken from an integer.
-template <FixedString S, class... Ts>
-constexpr bool dynamic_counts_are_integers() {
-    constexpr std::array<bool, sizeof...(Ts) + 1> is_count{CountType<Ts>...};
-    for (const auto& spec : placeholder_specs<S>) {
-        for (const std::uint32_t position : {spec.width_argument, spec.precision_argument}) {
-            if (position < sizeof...(Ts) && !is_count[position]) return false;
-        }
-    }
-    return true;
-}
 
 // The trait template of each form: `FormTrait<Form::lower_hex>::type<T>` is `LowerHex<T>`.
 template <Form F>
@@ -249,6 +255,7 @@ struct FormTrait<Form::unbracketed> {
     template <class T>
     using type = Unbracketed<T>;
 };
+
 template <>
 struct FormTrait<Form::chrono> {
     template <class T>
@@ -332,33 +339,6 @@ static_assert(form_count <= 32);
     return (set >> unsigned(form) & 1u) != 0;
 }
 
-// The forms that some placeholder asks of an argument whose type does not offer them.
-template <FixedString S, class... Ts>
-constexpr FormSet forms_missing() {
-    constexpr std::array<std::array<bool, form_count>, sizeof...(Ts) + 1> offered{
-        FormsOf<Ts>::offered_forms...};
-    FormSet missing = 0;
-    for (const auto& spec : placeholder_specs<S>) {
-        if (spec.argument >= sizeof...(Ts)) continue;
-        if (!offered[spec.argument][std::size_t(spec.form)]) missing |= FormSet{1} << unsigned(spec.form);
-    }
-    return missing;
-}
-
-// The options that some placeholder asks of a form that does not honour them; empty when every
-// option makes sense for the argument it is given to.
-template <FixedString S, class... Ts>
-constexpr OptionSet options_out_of_place() {
-    constexpr std::array<std::array<OptionSet, form_count>, sizeof...(Ts) + 1> honoured{
-        FormsOf<Ts>::honoured_options...};
-    OptionSet out;
-    for (const auto& spec : placeholder_specs<S>) {
-        if (spec.argument >= sizeof...(Ts)) continue;
-        out = out | options_asked(spec.options).outside(honoured[spec.argument][std::size_t(spec.form)]);
-    }
-    return out;
-}
-
 // The first conversion letter that the chrono form of `T` lacks in `conversions`, or '\0'.
 template <class T>
 constexpr char unknown_conversion_for(std::string_view conversions) noexcept {
@@ -381,41 +361,99 @@ constexpr char conversion_unknown() {
     return '\0';
 }
 
-template <Form F, class T>
-constexpr Argument bind_argument(const T& value) noexcept {
-    return Argument::new_form<FormTrait<F>::template type>(value);
+// What a compiled string may ask of an argument's type: the forms it offers, what each honours,
+// and whether it can give a width or precision. One constant per type.
+struct TypeShape {
+    const std::array<bool, form_count>* offered;
+    const std::array<OptionSet, form_count>* honoured;
+    bool count;
+};
+
+template <class T>
+inline constexpr TypeShape type_shape_of{&FormsOf<T>::offered_forms, &FormsOf<T>::honoured_options,
+                                         CountType<T>};
+
+// Everything a compiled string's check finds wrong with its arguments, kind by kind, so that
+// each kind has its own message.
+struct CompiledCheck {
+    bool positions_exist = true;      // every position refers to an argument
+    bool arguments_used = true;       // every argument is used by a placeholder, width or precision
+    bool counts_are_integers = true;  // every width and precision taken from an argument is an integer
+    FormSet missing = 0;              // the forms asked of an argument whose type does not offer them
+    OptionSet out_of_place;           // the options asked of a form that does not honour them
+};
+
+// The check of a compiled string's placeholders against the shapes of its argument types.
+constexpr CompiledCheck check_compiled(std::span<const PlaceholderSpec> specs,
+                                       std::span<const TypeShape> args) {
+    CompiledCheck check;
+    for (const PlaceholderSpec& spec : specs) {
+        for (const std::uint32_t position : {spec.argument, spec.width_argument, spec.precision_argument}) {
+            if (position != no_argument && position >= args.size()) check.positions_exist = false;
+        }
+        for (const std::uint32_t position : {spec.width_argument, spec.precision_argument}) {
+            if (position < args.size() && !args[position].count) check.counts_are_integers = false;
+        }
+        if (spec.argument >= args.size()) continue;
+        const TypeShape& shape = args[spec.argument];
+        const auto form = std::size_t(spec.form);
+        if (!(*shape.offered)[form]) check.missing |= FormSet{1} << unsigned(spec.form);
+        check.out_of_place =
+            check.out_of_place | options_asked(spec.options).outside((*shape.honoured)[form]);
+    }
+    for (std::uint32_t k = 0; k < args.size(); ++k) {
+        const bool used = std::any_of(specs.begin(), specs.end(), [k](const PlaceholderSpec& spec) {
+            return spec.argument == k || spec.width_argument == k || spec.precision_argument == k;
+        });
+        if (!used) check.arguments_used = false;
+    }
+    return check;
 }
 
-template <FixedString S, class Values, std::size_t... I>
-constexpr auto bind_in_placeholder_order(const Values& values, std::index_sequence<I...>) noexcept {
-    constexpr auto& specs = placeholder_specs<S>;
-    return std::array<Argument, sizeof...(I)>{
-        bind_argument<specs[I].form>(std::get<specs[I].argument>(values))...};
+template <std::size_t K, class... Ts>
+using TypeAt = std::tuple_element_t<K, std::tuple<Ts...>>;
+
+// The value of type `T` at `address`, one of the addresses of a compiled string's arguments.
+template <class T>
+[[nodiscard]] constexpr const T& value_at(const void* address) noexcept {
+    return *static_cast<const T*>(address);
+}
+
+// The options of placeholder `K` of `S` whose width or precision (or both) come from the
+// arguments at `addresses` (of types `Ts...`), or nothing when a count is out of range: the
+// placeholder then fails to render.
+template <FixedString S, std::size_t K, class... Ts>
+constexpr std::optional<FormattingOptions> counted_options(const void* const* addresses) noexcept {
+    constexpr PlaceholderSpec spec = placeholder_specs<S>[K];
+    FormattingOptions options = spec.options;
+    bool in_range = true;
+    if constexpr (spec.width_argument != no_argument) {
+        using T = TypeAt<spec.width_argument, Ts...>;
+        const auto width = count_value(value_at<T>(addresses[spec.width_argument]));
+        in_range = in_range && width.has_value();
+        options = options.with_width(width.value_or(0));
+    }
+    if constexpr (spec.precision_argument != no_argument) {
+        using T = TypeAt<spec.precision_argument, Ts...>;
+        const auto precision = count_value(value_at<T>(addresses[spec.precision_argument]));
+        in_range = in_range && precision.has_value();
+        options = options.with_precision(precision.value_or(0));
+    }
+    if (!in_range) return std::nullopt;
+    return options;
 }
 
 // The template of a message whose widths or precisions come from its arguments: the compiled
 // template with those counts put in, or a failed piece for a count out of range.
-template <FixedString S, class Values, std::size_t... I>
-constexpr auto patch_dynamic_counts(const Values& values, std::index_sequence<I...>) noexcept {
+template <FixedString S, class... Ts, std::size_t... I>
+constexpr auto patch_dynamic_counts(const void* const* addresses, std::index_sequence<I...>) noexcept {
     constexpr auto& specs = placeholder_specs<S>;
     auto pieces = template_pieces<S>;
     const auto patch = [&]<std::size_t K>(std::integral_constant<std::size_t, K>) {
-        constexpr PlaceholderSpec spec = specs[K];
-        if constexpr (spec.has_dynamic_count()) {
-            FormattingOptions options = spec.options;
-            bool in_range = true;
-            if constexpr (spec.width_argument != no_argument) {
-                const auto width = count_value(std::get<spec.width_argument>(values));
-                in_range = in_range && width.has_value();
-                options = options.with_width(width.value_or(0));
-            }
-            if constexpr (spec.precision_argument != no_argument) {
-                const auto precision = count_value(std::get<spec.precision_argument>(values));
-                in_range = in_range && precision.has_value();
-                options = options.with_precision(precision.value_or(0));
-            }
+        if constexpr (specs[K].has_dynamic_count()) {
+            const std::optional<FormattingOptions> options = counted_options<S, K, Ts...>(addresses);
             pieces[placeholder_piece_index<S>[K]] =
-                in_range ? Piece::placeholder(options, spec.conversions) : Piece::failed();
+                options ? Piece::placeholder(*options, specs[K].conversions) : Piece::failed();
         }
     };
     (patch(std::integral_constant<std::size_t, I>{}), ...);
@@ -445,14 +483,17 @@ inline constexpr std::size_t own_pieces =
 // `print(format_args("{}\n"_fmt, x))` or `write(sink, format_args(...))`. It borrows the values
 // it was made from. It cannot be copied, and no `Arguments` can be copied out of it, so a message
 // kept past the full expression that made it does not compile: it is kept whole or not at all.
-template <FixedString S, std::size_t N>
-class BoundMessage final : private detail::MessageStorage<N, detail::own_pieces<S>>, public Arguments {
-    using Storage = detail::MessageStorage<N, detail::own_pieces<S>>;
+// Its type depends on the sizes only (`N` arguments, `OwnPieces` pieces of its own when its
+// counts come from arguments, else none), so the strings of a program share a few such types.
+template <std::size_t N, std::size_t OwnPieces>
+class BoundMessage final : private detail::MessageStorage<N, OwnPieces>, public Arguments {
+    using Storage = detail::MessageStorage<N, OwnPieces>;
 
 public:
     // The storage is a base ahead of `Arguments`, so it exists before the view over it is made.
-    constexpr explicit BoundMessage(const Storage& storage) noexcept
-        : Storage{storage}, Arguments{pieces_of(*this), this->list, {}, false} {}
+    // `shared` is the compiled template, for a message without pieces of its own.
+    constexpr BoundMessage(const Storage& storage, std::span<const Piece> shared) noexcept
+        : Storage{storage}, Arguments{pieces_of(*this, shared), this->list, {}, false} {}
     BoundMessage(const BoundMessage&) = delete;
     BoundMessage& operator=(const BoundMessage&) = delete;
 
@@ -460,39 +501,41 @@ public:
     const Arguments& message() const&& = delete;
 
 private:
-    static constexpr std::span<const Piece> pieces_of(const Storage& storage) noexcept {
-        if constexpr (detail::own_pieces<S> > 0) {
+    static constexpr std::span<const Piece> pieces_of(const Storage& storage,
+                                                      std::span<const Piece> shared) noexcept {
+        if constexpr (OwnPieces > 0) {
             return storage.pieces;
         } else {
-            return detail::template_pieces<S>;
+            return shared;
         }
     }
 };
 
 namespace detail {
 
-template <FixedString S, class... Ts>
-constexpr BoundMessage<S, format_shape<S>.placeholders> bind_message(const Ts&... values) noexcept {
-    constexpr std::size_t count = format_shape<S>.placeholders;
-    const auto tied = std::tie(values...);
+template <FixedString S, std::size_t... I, class... Ts>
+constexpr BoundMessage<sizeof...(I), own_pieces<S>> bind_message(std::index_sequence<I...> placeholders,
+                                                                 const Ts&... values) noexcept {
+    constexpr auto& specs = placeholder_specs<S>;
+    // One more slot, so that a string without arguments has an array too.
+    [[maybe_unused]] const void* const addresses[] = {static_cast<const void*>(std::addressof(values))...,
+                                                      nullptr};
+    const std::array<Argument, sizeof...(I)> list{
+        ArgumentBinder::bind<FormTrait<specs[I].form>::template type, TypeAt<specs[I].argument, Ts...>>(
+            addresses[specs[I].argument])...};
     if constexpr (own_pieces<S> > 0) {
-        return BoundMessage<S, count>{{bind_in_placeholder_order<S>(tied, std::make_index_sequence<count>{}),
-                                       patch_dynamic_counts<S>(tied, std::make_index_sequence<count>{})}};
+        return {{list, patch_dynamic_counts<S, Ts...>(addresses, placeholders)}, {}};
     } else {
-        return BoundMessage<S, count>{
-            {bind_in_placeholder_order<S>(tied, std::make_index_sequence<count>{})}};
+        return {{list}, template_pieces<S>};
     }
 }
 
-}  // namespace detail
-
-// Binds `values` to the compiled format string. Every mistake is a compile error that says which.
+// Whether `values` of types `Ts...` may be bound to the compiled string `S`: every mistake is a
+// compile error here that says which, and a string with one yields false, so that nothing after
+// the check is instantiated to pile up more errors.
 template <FixedString S, class... Ts>
-[[nodiscard]] constexpr auto format_args(FormatString<S>, const Ts&... values) noexcept {
-    using detail::contains_form;
-    using detail::Form;
-    using detail::FormatStringError;
-    constexpr detail::FormatShape shape = detail::format_shape<S>;
+constexpr bool accepts_arguments() noexcept {
+    constexpr FormatShape shape = format_shape<S>;
     static_assert(shape.error != FormatStringError::unmatched_open_brace,
                   "format string: '{' has no matching '}' (write '{{' for a literal brace)");
     static_assert(shape.error != FormatStringError::unmatched_close_brace,
@@ -528,13 +571,15 @@ template <FixedString S, class... Ts>
     static_assert(shape.error != FormatStringError::brace_in_conversions,
                   "format string: conversions hold no '{' or '}' (a placeholder ends at its '}')");
     if constexpr (shape.error == FormatStringError::none) {
-        constexpr bool positions_exist = shape.placeholders == 0 || shape.largest_position < sizeof...(Ts);
-        constexpr bool arguments_used = detail::every_argument_used<S, sizeof...(Ts)>();
-        constexpr detail::FormSet missing = detail::forms_missing<S, Ts...>();
+        constexpr std::array<TypeShape, sizeof...(Ts)> shapes{type_shape_of<Ts>...};
+        constexpr CompiledCheck check = check_compiled(placeholder_specs<S>, shapes);
+        constexpr bool positions_exist = check.positions_exist;
+        constexpr bool arguments_used = check.arguments_used;
+        constexpr FormSet missing = check.missing;
         constexpr bool forms_offered = missing == 0;
         static_assert(positions_exist, "format string: a placeholder refers to a position with no argument");
         static_assert(arguments_used, "format string: an argument is not used by any placeholder");
-        static_assert(detail::dynamic_counts_are_integers<S, Ts...>(),
+        static_assert(check.counts_are_integers,
                       "format string: a width or precision is taken from an argument that is not an "
                       "integer (any standard integer type but bool and the character types)");
         static_assert(!contains_form(missing, Form::display) && !contains_form(missing, Form::debug),
@@ -586,10 +631,9 @@ template <FixedString S, class... Ts>
         static_assert(!contains_form(missing, Form::unbracketed),
                       "format string: an argument's type does not offer the form 'n' (pexora::Unbracketed, "
                       "the display form without brackets); ranges, pairs and tuples offer it");
-        if constexpr (positions_exist && arguments_used && forms_offered &&
-                      detail::dynamic_counts_are_integers<S, Ts...>()) {
+        if constexpr (positions_exist && arguments_used && forms_offered && check.counts_are_integers) {
             // One message for each option that a form would ignore.
-            constexpr OptionSet out_of_place = detail::options_out_of_place<S, Ts...>();
+            constexpr OptionSet out_of_place = check.out_of_place;
             static_assert(!out_of_place.contains(Option::precision),
                           "format string: a precision is given to an argument whose form takes "
                           "none (integers take no precision)");
@@ -605,14 +649,27 @@ template <FixedString S, class... Ts>
             static_assert(!out_of_place.contains(Option::padding),
                           "format string: a fill, alignment or width is given to an argument whose "
                           "form does not pad");
-            constexpr char unknown_conversion = detail::conversion_unknown<S, Ts...>();
+            constexpr char unknown_conversion = conversion_unknown<S, Ts...>();
             if constexpr (unknown_conversion != '\0') {
                 (void)sizeof(format_string_error::the_argument_type_has_no_conversion_with_this_letter<
                              unknown_conversion>);
+                return false;
             } else {
-                return detail::bind_message<S>(values...);
+                return out_of_place.empty();
             }
         }
+    }
+    return false;
+}
+
+}  // namespace detail
+
+// Binds `values` to the compiled format string. Every mistake is a compile error that says which.
+template <FixedString S, class... Ts>
+[[nodiscard]] constexpr auto format_args(FormatString<S>, const Ts&... values) noexcept {
+    if constexpr (detail::accepts_arguments<S, Ts...>()) {
+        return detail::bind_message<S>(std::make_index_sequence<detail::format_shape<S>.placeholders>{},
+                                       values...);
     }
 }
 
