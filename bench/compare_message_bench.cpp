@@ -68,8 +68,24 @@ void stream_line(std::ostream& out, const DemoValues& v) {
     if constexpr (Line == 17) out << "Now Deep(Structure(" << v.deep.structure.value << ")) will print!\n";
 }
 
+// The line's compiled string rendered into a memory sink, straight through the values' forms.
 template <std::size_t Line>
 void run_pexora(benchmark::State& state) {
+    bench::MemorySink sink;
+    bench::run_line(state, Line, [&](const DemoValues& v) {
+        sink.clear();
+        if (!bench::use_pexora_line<Line>(v, [&](auto format, const auto&... values) {
+                return pexora::write(sink, format, values...);
+            })) {
+            sink.clear();
+        }
+        return sink.text();
+    });
+}
+
+// The same through the bound message (`write` of `format_args`), the interpreted walk.
+template <std::size_t Line>
+void run_pexora_message(benchmark::State& state) {
     bench::MemorySink sink;
     bench::run_line(state, Line, [&](const DemoValues& v) {
         sink.clear();
@@ -103,11 +119,25 @@ void run_pexora_string(benchmark::State& state) {
     text.reserve(256);
     bench::run_line(state, Line, [&](const DemoValues& v) {
         text.clear();
-        if (!bench::emit_pexora_line<Line>(
-                v, [&](const pexora::Arguments& m) { return pexora::format_to(text, m); })) {
+        if (!bench::use_pexora_line<Line>(v, [&](auto format, const auto&... values) {
+                return pexora::format_to(text, format, values...);
+            })) {
             text.clear();
         }
         return std::string_view{text};
+    });
+}
+
+// Into a caller's buffer with `format_to` and the line's compiled string, as {fmt}'s compiled
+// rows write into theirs.
+template <std::size_t Line>
+void run_pexora_format_to(benchmark::State& state) {
+    char buffer[128];
+    bench::run_line(state, Line, [&](const DemoValues& v) {
+        const pexora::FormatToResult into = bench::use_pexora_line<Line>(
+            v,
+            [&](auto format, const auto&... values) { return pexora::format_to(buffer, format, values...); });
+        return std::string_view{buffer, into.result ? into.size : 0};
     });
 }
 
@@ -139,8 +169,12 @@ const bool registered = [] {
                                  []<std::size_t L>(benchmark::State& s) { run_pexora<L>(s); });
     bench::add_line_rows<0, all>("message", "pexora_runtime",
                                  []<std::size_t L>(benchmark::State& s) { run_pexora_runtime<L>(s); });
+    bench::add_line_rows<0, all>("message", "pexora_message",
+                                 []<std::size_t L>(benchmark::State& s) { run_pexora_message<L>(s); });
     bench::add_line_rows<0, all>("message", "pexora_string",
                                  []<std::size_t L>(benchmark::State& s) { run_pexora_string<L>(s); });
+    bench::add_line_rows<0, all>("message", "pexora_format_to",
+                                 []<std::size_t L>(benchmark::State& s) { run_pexora_format_to<L>(s); });
     bench::add_line_rows<0, all>("message", "snprintf",
                                  []<std::size_t L>(benchmark::State& s) { run_snprintf<L>(s); });
     bench::add_line_rows<0, all>("message", "ostringstream",

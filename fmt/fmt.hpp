@@ -23,6 +23,7 @@
 #include "pexora/fmt/core/runtime_result.hpp"
 #include "pexora/fmt/core/string_format.hpp"
 #include "pexora/fmt/core/text_sink.hpp"
+#include "pexora/fmt/core/typed_write.hpp"
 #include "pexora/fmt/core/utf8.hpp"
 #include "pexora/fmt/forms/boolean/bool_form.hpp"
 #include "pexora/fmt/forms/character/character_form.hpp"

@@ -51,12 +51,15 @@ Result FixedBufferSink::write_str(std::string_view text) noexcept {
     return success;
 }
 
-FormatToResult format_to(std::span<char> buffer, const Arguments& message) {
-    FixedBufferSink sink{buffer};
-    const Result rendered = write(sink, message);
+FormatToResult detail::format_to_result(const FixedBufferSink& sink, Result rendered) noexcept {
     const bool failed = rendered.is_error() || sink.truncated();
     return FormatToResult{sink.size(), sink.truncated(), failed ? Result{FormatError{}} : success,
                           sink.needed()};
+}
+
+FormatToResult format_to(std::span<char> buffer, const Arguments& message) {
+    FixedBufferSink sink{buffer};
+    return detail::format_to_result(sink, write(sink, message));
 }
 
 }  // namespace pexora

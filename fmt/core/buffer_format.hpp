@@ -14,6 +14,7 @@
 #include "pexora/fmt/core/format_string.hpp"
 #include "pexora/fmt/core/runtime_format.hpp"
 #include "pexora/fmt/core/text_sink.hpp"
+#include "pexora/fmt/core/typed_write.hpp"
 
 namespace pexora {
 
@@ -80,9 +81,20 @@ private:
 // Renders `message` into `buffer`.
 [[nodiscard]] FormatToResult format_to(std::span<char> buffer, const Arguments& message);
 
+namespace detail {
+
+// What `format_to` reports of a rendering into `sink` that yielded `rendered`.
+[[nodiscard]] FormatToResult format_to_result(const FixedBufferSink& sink, Result rendered) noexcept;
+
+}  // namespace detail
+
+// The same for a compiled string, rendered straight through the values' forms (typed_write.hpp)
+// into a sink the compiler sees whole, so that each piece is copied into the buffer inline.
 template <FixedString S, class... Ts>
 [[nodiscard]] FormatToResult format_to(std::span<char> buffer, FormatString<S> format, const Ts&... values) {
-    return format_to(buffer, format_args(format, values...));
+    FixedBufferSink sink{buffer};
+    const Result rendered = write(sink, format, values...);
+    return detail::format_to_result(sink, rendered);
 }
 
 template <class... Ts>

@@ -10,6 +10,7 @@
 #include "pexora/fmt/core/format_string.hpp"
 #include "pexora/fmt/core/runtime_format.hpp"
 #include "pexora/fmt/core/text_sink.hpp"
+#include "pexora/fmt/core/typed_write.hpp"
 
 namespace pexora {
 
@@ -56,7 +57,9 @@ private:
 
 template <FixedString S, class... Ts>
 [[nodiscard]] std::size_t formatted_size(FormatString<S> format, const Ts&... values) {
-    return formatted_size(format_args(format, values...));
+    CountingSink sink;
+    (void)write(sink, format, values...);
+    return sink.count();
 }
 
 template <class... Ts>

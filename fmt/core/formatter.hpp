@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "pexora/fmt/core/arguments.hpp"
+#include "pexora/fmt/core/format_string.hpp"
 #include "pexora/fmt/core/formatting_options.hpp"
 #include "pexora/fmt/core/text_sink.hpp"
 #include "pexora/fmt/core/utf8.hpp"
@@ -35,6 +36,12 @@ public:
     // Renders a nested message into the sink. Its placeholders use their own options; this
     // formatter's options are neither used nor changed.
     Result write_fmt(const Arguments& message) { return write(*buf_, message); }
+
+    // Renders the compiled string with `values` as a nested message: the text and the sink calls
+    // of `write_fmt(format_args(format, values...))`, rendered straight through the values' forms
+    // (typed_write.hpp).
+    template <FixedString S, class... Ts>
+    Result write_fmt(FormatString<S> format, const Ts&... values);
 
     // Writes a text under the options: precision truncates it to that many scalar values, width
     // pads it with the fill character (left-aligned unless the options say otherwise). With
@@ -78,3 +85,6 @@ private:
 };
 
 }  // namespace pexora
+
+// The definition of the typed `write_fmt`, which needs the formatter complete.
+#include "pexora/fmt/core/typed_write.hpp"

@@ -15,6 +15,7 @@
 #include "pexora/fmt/core/result.hpp"
 #include "pexora/fmt/core/runtime_format.hpp"
 #include "pexora/fmt/core/text_sink.hpp"
+#include "pexora/fmt/core/typed_write.hpp"
 
 namespace pexora {
 
@@ -74,7 +75,9 @@ template <CharOutputIterator It>
 
 template <CharOutputIterator It, FixedString S, class... Ts>
 [[nodiscard]] FormatToIteratorResult<It> format_to(It out, FormatString<S> format, const Ts&... values) {
-    return format_to(std::move(out), format_args(format, values...));
+    detail::OutputIteratorSink<It> sink{std::move(out)};
+    const Result rendered = write(sink, format, values...);
+    return {std::move(sink).release(), rendered};
 }
 
 template <CharOutputIterator It, class... Ts>

@@ -15,6 +15,7 @@
 #include "pexora/fmt/core/runtime_format.hpp"
 #include "pexora/fmt/core/runtime_result.hpp"
 #include "pexora/fmt/core/text_sink.hpp"
+#include "pexora/fmt/core/typed_write.hpp"
 
 namespace pexora {
 
@@ -91,7 +92,7 @@ inline Result format_to(detail::GrowingBuffer& buffer, const Arguments& message)
 
 template <FixedString S, class... Ts>
 Result format_to(detail::GrowingBuffer& buffer, FormatString<S> format, const Ts&... values) {
-    return format_to(buffer, format_args(format, values...));
+    return write(buffer, format, values...);
 }
 
 template <class... Ts>

@@ -31,20 +31,36 @@ private:
 }  // namespace
 
 std::string format(const Arguments& message) {
-    char area[format_stack_area];
-    const FormatToResult first = format_to(area, message);
-    if (!first.truncated) return std::string{area, first.size};
-    std::string text(first.needed, '\0');
-    // A rendering is expected to write the same text both times; one that writes less the
-    // second time leaves a shorter string, one that writes more is cut at the counted length.
-    const FormatToResult second = format_to(std::span<char>{text.data(), text.size()}, message);
-    text.resize(second.size);
-    return text;
+    const auto render = [&](TextSink& sink) { return write(sink, message); };
+    return detail::format_rendered(detail::rendering_of(render));
 }
 
 Result format_to(std::string& out, const Arguments& message) {
     StringAppendSink sink{out};
     return write(sink, message);
 }
+
+namespace detail {
+
+std::string format_rendered(Rendering render) {
+    char area[format_stack_area];
+    FixedBufferSink first{area};
+    (void)render(first);
+    if (!first.truncated()) return std::string{area, first.size()};
+    std::string text(first.needed(), '\0');
+    // A rendering is expected to write the same text both times; one that writes less the
+    // second time leaves a shorter string, one that writes more is cut at the counted length.
+    FixedBufferSink second{std::span<char>{text.data(), text.size()}};
+    (void)render(second);
+    text.resize(second.size());
+    return text;
+}
+
+Result format_to_rendered(std::string& out, Rendering render) {
+    StringAppendSink sink{out};
+    return render(sink);
+}
+
+}  // namespace detail
 
 }  // namespace pexora

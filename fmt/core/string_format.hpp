@@ -12,8 +12,11 @@
 #include "pexora/fmt/core/arguments.hpp"
 #include "pexora/fmt/core/checked_format.hpp"
 #include "pexora/fmt/core/format_string.hpp"
+#include "pexora/fmt/core/rendering.hpp"
 #include "pexora/fmt/core/runtime_format.hpp"
 #include "pexora/fmt/core/runtime_result.hpp"
+#include "pexora/fmt/core/text_sink.hpp"
+#include "pexora/fmt/core/typed_write.hpp"
 
 namespace pexora {
 
@@ -27,9 +30,19 @@ inline constexpr std::size_t format_stack_area = 256;
 // holds the text written before the failure (`format_to` and `write` report such a failure).
 [[nodiscard]] std::string format(const Arguments& message);
 
+namespace detail {
+
+// `format` and `format_to` of a string for any rendering.
+[[nodiscard]] std::string format_rendered(Rendering render);
+Result format_to_rendered(std::string& out, Rendering render);
+
+}  // namespace detail
+
+// The same for a compiled string, rendered straight through the values' forms (typed_write.hpp).
 template <FixedString S, class... Ts>
 [[nodiscard]] std::string format(FormatString<S> format_string, const Ts&... values) {
-    return format(format_args(format_string, values...));
+    const auto render = [&](TextSink& sink) { return write(sink, format_string, values...); };
+    return detail::format_rendered(detail::rendering_of(render));
 }
 
 // Appends the text of `message` to `out`. `FormatError` when a rendering operation fails or the
@@ -39,7 +52,8 @@ Result format_to(std::string& out, const Arguments& message);
 
 template <FixedString S, class... Ts>
 Result format_to(std::string& out, FormatString<S> format_string, const Ts&... values) {
-    return format_to(out, format_args(format_string, values...));
+    const auto render = [&](TextSink& sink) { return write(sink, format_string, values...); };
+    return detail::format_to_rendered(out, detail::rendering_of(render));
 }
 
 // `format("{} items", n)`: a plain literal, checked while compiling and read while rendering.

@@ -86,7 +86,7 @@ public:
             window_next_ += text.size();
             return success;
         }
-        return write_str(text);
+        return append_past_window(text);
     }
 
     // The free bytes of the window; 0 for a sink that offers none. Only a text strictly shorter
@@ -113,6 +113,11 @@ public:
                       "a line feed put into a window refusing it");
         window_next_ += size;
     }
+
+private:
+    // `write_str(text)`, out of line: the way past the window stays one call wherever `append`
+    // is inlined, instead of a copy of every sink's `write_str` the compiler might guess at.
+    Result append_past_window(std::string_view text);
 
 protected:
     TextSink() = default;

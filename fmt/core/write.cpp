@@ -48,4 +48,6 @@ Result TextSink::write_char(char32_t c) noexcept {
 
 Result TextSink::write_fmt(const Arguments& message) noexcept { return write(*this, message); }
 
+Result TextSink::append_past_window(std::string_view text) { return write_str(text); }
+
 }  // namespace pexora

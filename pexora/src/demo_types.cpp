@@ -10,17 +10,17 @@ using display_demo::Point2D;
 using display_demo::Structure;
 
 Result Display<Structure>::fmt(const Structure& s, Formatter& f) {
-    return f.write_fmt(format_args("S[i32] => {}"_fmt, s.value));
+    return f.write_fmt("S[i32] => {}"_fmt, s.value);
 }
 
 Result Display<MinMax>::fmt(const MinMax& m, Formatter& f) {
-    return f.write_fmt(format_args("({}, {})"_fmt, m.low, m.high));
+    return f.write_fmt("({}, {})"_fmt, m.low, m.high);
 }
 
 Result Debug<MinMax>::fmt(const MinMax& m, Formatter& f) { return debug_tuple(f, "MinMax", m.low, m.high); }
 
 Result Display<Point2D>::fmt(const Point2D& p, Formatter& f) {
-    return f.write_fmt(format_args("x: {}, y: {}"_fmt, p.x, p.y));
+    return f.write_fmt("x: {}, y: {}"_fmt, p.x, p.y);
 }
 
 Result Debug<Point2D>::fmt(const Point2D& p, Formatter& f) {
@@ -32,9 +32,9 @@ Result Debug<Point2D>::fmt(const Point2D& p, Formatter& f) {
 Result Display<Complex>::fmt(const Complex& c, Formatter& f) {
     if (c.i < 0) {
         const double magnitude = abs(c.i);
-        return f.write_fmt(format_args("{} | - {}i"_fmt, c.r, magnitude));
+        return f.write_fmt("{} | - {}i"_fmt, c.r, magnitude);
     }
-    return f.write_fmt(format_args("{} | + {}i"_fmt, c.r, c.i));
+    return f.write_fmt("{} | + {}i"_fmt, c.r, c.i);
 }
 
 Result Debug<Complex>::fmt(const Complex& c, Formatter& f) {

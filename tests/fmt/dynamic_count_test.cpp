@@ -6,6 +6,7 @@
 
 #include "pexora/fmt/fmt.hpp"
 #include "tests/support/recording_sink.hpp"
+#include "tests/support/typed_every_sink.hpp"
 
 namespace pexora {
 namespace {
@@ -87,6 +88,8 @@ TEST(DynamicCount, OutOfRangeFailsWithoutWriting) {
         if (!c.renders) {
             EXPECT_EQ(sink.text(), "a") << c.line;
         }
+        // The typed rendering fails at the same piece, after the same calls.
+        (void)testing::render_typed_on_every_sink("a{:{}.{}}b"_fmt, 1.5, c.width, c.precision);
     }
     const unsigned long long huge = std::numeric_limits<unsigned long long>::max();
     EXPECT_EQ(render(format_args("{:{}}"_fmt, 1, huge)), "<FormatError>");

@@ -20,6 +20,7 @@
 #include "pexora/fmt/fmt.hpp"
 #include "tests/options/options_fixtures.hpp"
 #include "tests/support/every_sink.hpp"
+#include "tests/support/typed_every_sink.hpp"
 
 namespace pexora {
 namespace {
@@ -27,11 +28,12 @@ namespace {
 using namespace pexora::literals;
 using namespace pexora::option_tests;
 
-// The text of the compiled string, after checking that the same string read at run time and
-// the same plain literal render it alike.
+// The text of the compiled string, after checking that its typed rendering and its bound
+// message cannot be told apart by any sink, and that the same string read at run time and the
+// same plain literal render it alike.
 template <FixedString S, class... Ts>
 std::string show(FormatString<S> format, const Ts&... values) {
-    const std::string compiled = testing::render_on_every_sink(format_args(format, values...));
+    const std::string compiled = testing::render_typed_on_every_sink(format, values...);
     EXPECT_EQ(testing::render_on_every_sink(format_args(runtime(S.view()), values...)), compiled)
         << "run-time string " << S.view();
     EXPECT_EQ(testing::render_on_every_sink(format_args(S.chars, values...)), compiled)
