@@ -28,9 +28,13 @@ METHOD = """## Method
   exponent, so on random bit patterns it writes far longer texts (up to 330 bytes) than peers
   that switch to scientific notation; its debug form (row `pexora_debug_form`) is shown beside it.
 - Integers: the project's text is checked once, before timing, to equal `std::to_chars`' text
-  for every value.
-- Demo lines: every contender's bytes are checked once before timing against the line the
-  program prints; a row that writes other bytes fails instead of being timed. The values are
+  for every value. `pexora_format_to` is the whole entry point per value: `format_to` of
+  `"{}"_fmt` and the number into a caller's buffer.
+- Demo lines: `pexora` is the typed rendering of the line's compiled string into a memory sink
+  (`write(sink, "..."_fmt, values...)`), `pexora_message` the same line through its bound message
+  (`write(sink, format_args(...))`), `pexora_string` and `pexora_format_to` the typed `format_to`
+  into a reused std::string and into a caller's buffer. Every contender's bytes are checked once
+  before timing against the line the program prints; a row that writes other bytes fails instead of being timed. The values are
   made opaque to the optimiser on every pass. `snprintf` rows use one flat format per line
   ("%g" writes 3.3 and 7.2 as the demo does; it is not a shortest form in general);
   `ostringstream` rows reuse one stream, rewound per line. The display demo's types are
@@ -157,6 +161,10 @@ def number_targets(groups, targets):
     r = ratio_of(groups, ("integer", "0_to_999"), "to_chars")
     if r is not None:
         targets.ratio("integers 0_to_999: project / to_chars", r, 1.0)
+    # The fixed cost of one call: `format_to` of "{}" and one number into a caller's buffer.
+    r = contender_ratio(groups, ("integer", "0_to_999"), "pexora_format_to", "to_chars")
+    if r is not None:
+        targets.ratio("integers 0_to_999, one format_to call each: pexora_format_to / to_chars", r, 1.0)
     for item in ("random_i32", "random_i64"):
         r = ratio_of(groups, ("integer", item), "fmt_compile")
         if r is not None:

@@ -22,9 +22,12 @@
 #include <initializer_list>
 #include <span>
 #include <string_view>
+#include <utility>
 
 #include "pexora/fmt/core/argument.hpp"
 #include "pexora/fmt/core/formatter.hpp"
+#include "pexora/fmt/core/formatting_options.hpp"
+#include "pexora/fmt/core/text_sink.hpp"
 
 namespace pexora {
 
@@ -56,10 +59,39 @@ Result debug_unnamed_tuple(Formatter& f, std::span<const Argument> fields);
 // Writes `name { n0: v0, n1: v1 }`, or just `name` without fields.
 Result debug_struct(Formatter& f, std::string_view name, std::span<const NamedField> fields);
 
+namespace detail {
+
+// A field of a typed composite, as `render_field` renders a bound one: a formatter of its own
+// over the composite's sink, under the composite's options.
+template <Debuggable T>
+Result render_typed_field(const T& value, TextSink& sink, const FormattingOptions& options) {
+    Formatter own{sink, options};
+    return Debug<T>::fmt(value, own);
+}
+
+}  // namespace detail
+
+// The same with the fields' types known: the plain layout renders each field straight through
+// its debug form, with the calls of the bound version; the pretty layout is the bound version.
 template <Debuggable... Ts>
 Result debug_tuple(Formatter& f, std::string_view name, const Ts&... fields) {
-    const Argument bound[] = {Argument::new_debug(fields)...};
-    return debug_tuple(f, name, std::span<const Argument>{bound});
+    if constexpr (sizeof...(Ts) > 0) {
+        if (f.alternate()) {
+            const Argument bound[] = {Argument::new_debug(fields)...};
+            return debug_tuple(f, name, std::span<const Argument>{bound});
+        }
+    }
+    if (!f.write_str(name) || !f.write_str("(")) return FormatError{};
+    [[maybe_unused]] bool first = true;
+    [[maybe_unused]] const auto field = [&](const auto& value) {
+        const bool separated = std::exchange(first, false) || static_cast<bool>(f.write_str(", "));
+        return separated && static_cast<bool>(detail::render_typed_field(value, f.buf(), f.options()));
+    };
+    // `&&` stops at the first failure, as the bound version's loop does.
+    if (!(field(fields) && ...)) return FormatError{};
+    // An empty name with one field marks it as a tuple: `(f0,)`.
+    if (sizeof...(Ts) == 1 && name.empty() && !f.write_str(",")) return FormatError{};
+    return f.write_str(")");
 }
 
 inline Result debug_struct(Formatter& f, std::string_view name, std::initializer_list<NamedField> fields) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "pexora/fmt/fmt.hpp"
@@ -109,6 +112,46 @@ TEST(DebugStruct, FailureAtEveryCallIsFinal) {
         EXPECT_TRUE(failed) << k;
         EXPECT_EQ(calls, Calls(all.begin(), all.begin() + std::ptrdiff_t(k))) << k;
     }
+}
+
+// The typed `debug_tuple` and the one over bound fields cannot be told apart: the same calls
+// under every kind of option, and the same last call when the sink fails at any of them.
+TEST(DebugTuple, TypedFieldsMakeTheCallsOfBoundFields) {
+    const int negative = -3;
+    const long wide = 14;
+    const Deep deep{{7}};
+    const std::string_view text = "a\"b";
+    const FormattingOptions none{};
+    const FormattingOptions options[] = {none, none.with_align(Alignment::right).with_width(4),
+                                         none.with_debug_lower_hex().with_alternate(), none.with_alternate(),
+                                         none.with_sign_plus().with_sign_aware_zero_pad().with_width(5)};
+    const auto compare = [&](std::string_view name, auto typed, std::span<const Argument> bound) {
+        for (const FormattingOptions& o : options) {
+            const auto run = [&](auto render, std::size_t fail_at) {
+                RecordingSink sink{fail_at};
+                Formatter f{sink, o};
+                const bool rendered = static_cast<bool>(render(f));
+                return std::pair{sink.calls, rendered};
+            };
+            const auto with_bound = [&](Formatter& f) { return debug_tuple(f, name, bound); };
+            const auto whole = run(with_bound, 0);
+            EXPECT_EQ(run(typed, 0), whole) << name;
+            for (std::size_t k = 1; k <= whole.first.size(); ++k)
+                EXPECT_EQ(run(typed, k), run(with_bound, k)) << name << " failing at call " << k;
+        }
+    };
+    const Argument one[] = {Argument::new_debug(negative)};
+    compare(
+        "", [&](Formatter& f) { return debug_tuple(f, "", negative); }, one);
+    compare(
+        "Name", [&](Formatter& f) { return debug_tuple(f, "Name", negative); }, one);
+    const Argument mixed[] = {Argument::new_debug(negative), Argument::new_debug(wide),
+                              Argument::new_debug(deep), Argument::new_debug(text)};
+    compare(
+        "Mixed", [&](Formatter& f) { return debug_tuple(f, "Mixed", negative, wide, deep, text); }, mixed);
+    compare(
+        "", [&](Formatter& f) { return debug_tuple(f, "", negative, wide, deep, text); }, mixed);
+    compare("Empty", [&](Formatter& f) { return debug_tuple(f, "Empty"); }, {});
 }
 
 }  // namespace
