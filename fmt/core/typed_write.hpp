@@ -17,6 +17,7 @@
 
 #include "pexora/fmt/core/format_string.hpp"
 #include "pexora/fmt/core/formatter.hpp"
+#include "pexora/fmt/core/named_argument.hpp"
 #include "pexora/fmt/core/text_sink.hpp"
 
 namespace pexora {
@@ -43,9 +44,9 @@ Result render_typed_placeholder(Formatter& f, const void* const* addresses) {
     if constexpr (spec.has_dynamic_count()) {
         const std::optional<FormattingOptions> options = counted_options<S, K, Ts...>(addresses);
         if (!options) return FormatError{};
-        f.set_options(*options);
+        f.set_options(*options, spec.conversions);
     } else {
-        f.set_options(spec.options);
+        f.set_options(spec.options, spec.conversions);
     }
     return FormTrait<spec.form>::template type<T>::fmt(value_at<T>(addresses[spec.argument]), f);
 }
@@ -90,6 +91,15 @@ Result write(TextSink& sink, FormatString<S>, const Ts&... values) {
     } else {
         return FormatError{};
     }
+}
+
+// The same with named arguments among `values`: the string with their positions for their names
+// over the values they stand for, as `format_args` binds it.
+template <FixedString S, class... Ts>
+    requires(detail::is_named_argument<Ts> || ...)
+Result write(TextSink& sink, FormatString<S>, const Ts&... values) {
+    return write(sink, FormatString<detail::positional_string<S, Ts...>>{},
+                 detail::ArgumentOf<Ts>::value(values)...);
 }
 
 template <FixedString S, class... Ts>

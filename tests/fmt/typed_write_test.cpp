@@ -71,6 +71,7 @@ TEST(TypedWrite, EntryPointsGiveTheBoundMessagesResults) {
     expect_entry_points_alike("{:{}}|{:.{}}"_fmt, 5, 9, "abcdef", 2);
     expect_entry_points_alike("a{:{}}b"_fmt, 1, -1);
     expect_entry_points_alike("Display: {}\n"_fmt, Pair{0, 14});
+    expect_entry_points_alike("{n} and {n:>4}|{w:{width}}"_fmt, "n"_a = 7, "w"_a = 'x', "width"_a = 3);
 }
 
 // A form's typed nested message is the nested message of `write_fmt(format_args(...))`:
