@@ -96,7 +96,7 @@ Result write(TextSink& sink, FormatString<S>, const Ts&... values) {
 // The same with named arguments among `values`: the string with their positions for their names
 // over the values they stand for, as `format_args` binds it.
 template <FixedString S, class... Ts>
-    requires(detail::is_named_argument<Ts> || ...)
+    requires(!detail::ArgumentOf<Ts>::name.empty() || ...)
 Result write(TextSink& sink, FormatString<S>, const Ts&... values) {
     return write(sink, FormatString<detail::positional_string<S, Ts...>>{},
                  detail::ArgumentOf<Ts>::value(values)...);
