@@ -16,6 +16,27 @@ namespace pexora {
 
 namespace detail {
 
+// Copies `size` bytes from `from` to `to` (which do not overlap). Up to 16 bytes it is at most
+// two pairs of fixed-size copies that overlap in the middle, reading and writing only the
+// `size` bytes themselves, so the short pieces of a message (names, punctuation, digits) need
+// no call into the C library; a size known while compiling folds to its one case.
+inline void copy_piece(char* to, const char* from, std::size_t size) noexcept {
+    if (size > 16) {
+        std::memcpy(to, from, size);
+    } else if (size >= 8) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + size - 8, from + size - 8, 8);
+    } else if (size >= 4) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + size - 4, from + size - 4, 4);
+    } else if (size > 0) {
+        // 1 to 3 bytes: the first, the middle and the last cover them all.
+        to[0] = from[0];
+        to[size / 2] = from[size / 2];
+        to[size - 1] = from[size - 1];
+    }
+}
+
 [[nodiscard]] bool long_text_has_line_feed(std::string_view text) noexcept;
 
 // Whether one of the eight bytes of `word` is a line feed. A byte of `x` is zero exactly where
@@ -82,7 +103,7 @@ public:
     // `set_window`) thus sees exactly one `write_str` per `append`, empty texts included.
     Result append(std::string_view text) {
         if (text.size() < window_room() && window_takes(text)) {
-            std::copy_n(text.data(), text.size(), window_next_);
+            detail::copy_piece(window_next_, text.data(), text.size());
             window_next_ += text.size();
             return success;
         }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,28 @@ namespace {
 
 using namespace pexora::literals;
 using Calls = std::vector<std::string>;
+
+// The copy into a window writes exactly the piece's bytes: for every length up to 40 and every
+// alignment of both ends, the bytes around the destination stay as they were. The source ends
+// where its heap block ends, so a read past it is caught in the sanitised build.
+TEST(Window, PieceCopyWritesExactlyItsBytes) {
+    for (std::size_t size = 0; size <= 40; ++size) {
+        for (std::size_t from = 0; from < 8; ++from) {
+            const std::unique_ptr<char[]> block{new char[from + size]};
+            for (std::size_t i = 0; i < from + size; ++i)
+                block[i] = static_cast<char>('A' + i % 26);
+            const char* const source = block.get() + from;
+            for (std::size_t to = 0; to < 8; ++to) {
+                std::array<char, 64> out;
+                out.fill('.');
+                detail::copy_piece(out.data() + to, source, size);
+                std::string expected(64, '.');
+                expected.replace(to, size, source, size);
+                EXPECT_EQ(std::string(out.data(), out.size()), expected) << size << " " << from << " " << to;
+            }
+        }
+    }
+}
 
 TEST(Window, OnlyPiecesThatDoNotFitReachWriteStr) {
     struct Row {
