@@ -14,13 +14,16 @@
 #include <utility>
 
 #include "pexora/fmt/core/format_check.hpp"
+#include "pexora/fmt/core/format_string_error.hpp"
 #include "pexora/fmt/core/runtime_format.hpp"
 
-// The functions a faulty plain literal calls while compiling. They are not constexpr, so the
-// call is the compile error, and its name says what is wrong; `T` is the argument's type, the
-// offset that of the placeholder in the string. The templates have empty bodies, which never
-// run: an argument type of internal linkage (one in an unnamed namespace) gives them internal
-// linkage too, and a compiler may warn about such a function used and not defined.
+// The functions a faulty plain literal calls while compiling (a `_fmt` string's, of the same
+// names, are in format_string_error.hpp). They are not constexpr, so the call is the compile
+// error, and its name says what is wrong; `Argument` is the position of the argument at fault,
+// `ArgumentType` its type, the offset that of the placeholder in the string. The templates have
+// empty bodies, which never run: an argument type of internal linkage (one in an unnamed
+// namespace) gives them internal linkage too, and a compiler may warn about such a function used
+// and not defined.
 namespace pexora::format_string_error {
 
 void unmatched_open_brace(std::size_t offset);
@@ -42,22 +45,21 @@ template <char Letter>
 void the_argument_type_has_no_conversion(std::size_t offset);
 void the_argument_type_has_no_conversion_with_a_letter_outside_printable_ascii(std::size_t offset);
 void position_with_no_argument(std::size_t offset);
-void argument_not_used(std::size_t argument);
-template <class T>
+template <std::size_t Argument, class ArgumentType>
 void type_does_not_offer_the_form_of_this_placeholder(std::size_t /* offset */) {}
-template <class T>
+template <std::size_t Argument, class ArgumentType>
 void precision_given_to_a_form_that_takes_none(std::size_t /* offset */) {}
-template <class T>
+template <std::size_t Argument, class ArgumentType>
 void debug_hex_given_to_a_form_without_hexadecimal_digits(std::size_t /* offset */) {}
-template <class T>
+template <std::size_t Argument, class ArgumentType>
 void sign_given_to_a_form_that_writes_no_sign(std::size_t /* offset */) {}
-template <class T>
+template <std::size_t Argument, class ArgumentType>
 void zero_given_to_a_form_that_is_not_a_number(std::size_t /* offset */) {}
-template <class T>
+template <std::size_t Argument, class ArgumentType>
 void alternate_given_to_a_form_without_alternate_form(std::size_t /* offset */) {}
-template <class T>
+template <std::size_t Argument, class ArgumentType>
 void padding_given_to_a_form_that_does_not_pad(std::size_t /* offset */) {}
-template <class T>
+template <std::size_t Argument, class ArgumentType>
 void width_or_precision_from_an_argument_that_is_not_an_integer(std::size_t /* offset */) {}
 
 }  // namespace pexora::format_string_error
@@ -111,28 +113,28 @@ consteval void report_conversion(char letter, std::size_t at) {
     }
 }
 
-template <class T>
+template <std::size_t I, class T>
 consteval void report_option(Option option, std::size_t at) {
     namespace e = format_string_error;
     switch (option) {
-        case Option::precision: e::precision_given_to_a_form_that_takes_none<T>(at); break;
-        case Option::debug_hex: e::debug_hex_given_to_a_form_without_hexadecimal_digits<T>(at); break;
-        case Option::sign_plus: e::sign_given_to_a_form_that_writes_no_sign<T>(at); break;
-        case Option::zero_pad: e::zero_given_to_a_form_that_is_not_a_number<T>(at); break;
-        case Option::alternate: e::alternate_given_to_a_form_without_alternate_form<T>(at); break;
-        case Option::padding: e::padding_given_to_a_form_that_does_not_pad<T>(at); break;
+        case Option::precision: e::precision_given_to_a_form_that_takes_none<I, T>(at); break;
+        case Option::debug_hex: e::debug_hex_given_to_a_form_without_hexadecimal_digits<I, T>(at); break;
+        case Option::sign_plus: e::sign_given_to_a_form_that_writes_no_sign<I, T>(at); break;
+        case Option::zero_pad: e::zero_given_to_a_form_that_is_not_a_number<I, T>(at); break;
+        case Option::alternate: e::alternate_given_to_a_form_without_alternate_form<I, T>(at); break;
+        case Option::padding: e::padding_given_to_a_form_that_does_not_pad<I, T>(at); break;
     }
 }
 
-// Reports a fault that concerns the argument of type `T`.
-template <class T>
+// Reports a fault that concerns argument `I`, of type `T`.
+template <std::size_t I, class T>
 consteval void report_argument_fault(const FormatStringFault& fault) {
     namespace e = format_string_error;
     if (fault.kind == FormatFaultKind::form_not_offered)
-        e::type_does_not_offer_the_form_of_this_placeholder<T>(fault.offset);
-    if (fault.kind == FormatFaultKind::option_ignored) report_option<T>(fault.option, fault.offset);
+        e::type_does_not_offer_the_form_of_this_placeholder<I, T>(fault.offset);
+    if (fault.kind == FormatFaultKind::option_ignored) report_option<I, T>(fault.option, fault.offset);
     if (fault.kind == FormatFaultKind::count_not_integer)
-        e::width_or_precision_from_an_argument_that_is_not_an_integer<T>(fault.offset);
+        e::width_or_precision_from_an_argument_that_is_not_an_integer<I, T>(fault.offset);
     if (fault.kind == FormatFaultKind::unknown_conversion) report_conversion(fault.conversion, fault.offset);
 }
 
@@ -165,14 +167,16 @@ consteval void report_fault(std::string_view text, std::span<const ArgumentShape
     (void)walk_format(text, at, names);
     const std::uint32_t position = argument_at_fault(at.spec, shapes, fault.kind);
     [&]<std::size_t... I>(std::index_sequence<I...>) consteval {
-        ((position == I ? report_argument_fault<std::tuple_element_t<I, std::tuple<Ts...>>>(fault) : void()),
+        ((position == I ? report_argument_fault<I, std::tuple_element_t<I, std::tuple<Ts...>>>(fault)
+                        : void()),
          ...);
     }(std::index_sequence_for<Ts...>{});
 }
 
 // Every argument is used by some placeholder, width or precision, as for a `_fmt` string.
-template <std::size_t N>
+template <class... Ts>
 consteval void check_every_argument_used(std::string_view text, std::span<const std::string_view> names) {
+    constexpr std::size_t N = sizeof...(Ts);
     struct Uses {
         std::array<bool, N + 1> used{};
         constexpr void literal(std::string_view) {}
@@ -184,9 +188,9 @@ consteval void check_every_argument_used(std::string_view text, std::span<const 
         }
     } uses;
     (void)walk_format(text, uses, names);
-    for (std::size_t k = 0; k < N; ++k) {
-        if (!uses.used[k]) format_string_error::argument_not_used(k);
-    }
+    [&]<std::size_t... I>(std::index_sequence<I...>) consteval {
+        ((uses.used[I] ? void() : format_string_error::argument_not_used<I, Ts>()), ...);
+    }(std::index_sequence_for<Ts...>{});
 }
 
 template <class... Ts>
@@ -196,7 +200,7 @@ consteval void check_plain_literal(std::string_view text) {
     if (const auto fault = check_format(text, std::span<const ArgumentShape>{shapes}, names)) {
         report_fault<Ts...>(text, shapes, names, *fault);
     }
-    check_every_argument_used<sizeof...(Ts)>(text, names);
+    check_every_argument_used<Ts...>(text, names);
 }
 
 }  // namespace pexora::detail

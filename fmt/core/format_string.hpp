@@ -25,6 +25,7 @@
 #include "pexora/fmt/core/arguments.hpp"
 #include "pexora/fmt/core/dynamic_count.hpp"
 #include "pexora/fmt/core/format_spec.hpp"
+#include "pexora/fmt/core/format_string_error.hpp"
 #include "pexora/fmt/core/format_walk.hpp"
 #include "pexora/fmt/core/formatting_options.hpp"
 #include "pexora/fmt/core/honoured_options.hpp"
@@ -511,6 +512,13 @@ private:
     }
 };
 
+// What `format_args` yields for a faulty `_fmt` string, beside its compile error: a message of
+// nothing, so that the code around the call adds no error of its own.
+class FaultyMessage final : public Arguments {
+public:
+    constexpr FaultyMessage() noexcept : Arguments{{}, {}, {}, true} {}
+};
+
 namespace detail {
 
 template <FixedString S, std::size_t... I, class... Ts>
@@ -530,11 +538,164 @@ constexpr BoundMessage<sizeof...(I), own_pieces<S>> bind_message(std::index_sequ
     }
 }
 
+// The first fault of a `_fmt` string with arguments `Ts...`, for the first line of its compile
+// error: what is wrong, the offset of the placeholder at fault and the argument concerned. The
+// faults are looked for in the order of the assertions in `format_args` (the syntax, positions,
+// unused arguments, counts, forms, options, conversions), so that both name the same one.
+struct CompiledFault {
+    enum class Kind : std::uint8_t {
+        none,
+        malformed,
+        position_with_no_argument,
+        argument_not_used,
+        count_not_integer,
+        form_not_offered,
+        option_ignored,
+        unknown_conversion,
+    };
+    Kind kind = Kind::none;
+    FormatStringError syntax = FormatStringError::none;
+    Option option = Option::padding;
+    char letter = '\0';
+    std::size_t offset = 0;
+    std::uint32_t argument = 0;
+};
+
+// The positions a placeholder reads: its argument's, its width's and its precision's.
+constexpr std::array<std::uint32_t, 3> positions_of(const PlaceholderSpec& p) noexcept {
+    return {p.argument, p.width_argument, p.precision_argument};
+}
+
+template <FixedString S, std::size_t N>
+constexpr CompiledFault position_fault() {
+    using K = CompiledFault::Kind;
+    std::array<bool, N + 1> used{};
+    for (const PlaceholderSpec& p : placeholder_specs<S>) {
+        for (const std::uint32_t position : positions_of(p)) {
+            if (position == no_argument) continue;
+            if (position >= N) return {K::position_with_no_argument, {}, {}, '\0', p.offset, position};
+            used[position] = true;
+        }
+    }
+    for (std::uint32_t k = 0; k < N; ++k) {
+        if (!used[k]) return {K::argument_not_used, {}, {}, '\0', 0, k};
+    }
+    return {};
+}
+
+// The faults of the placeholders whose positions all have an argument.
+template <FixedString S, class... Ts>
+constexpr CompiledFault type_fault() {
+    using K = CompiledFault::Kind;
+    constexpr std::array<bool, sizeof...(Ts) + 1> is_count{CountType<Ts>...};
+    constexpr std::array<std::array<bool, form_count>, sizeof...(Ts) + 1> offered{
+        FormsOf<Ts>::offered_forms...};
+    constexpr std::array<std::array<OptionSet, form_count>, sizeof...(Ts) + 1> honoured{
+        FormsOf<Ts>::honoured_options...};
+    using Check = char (*)(std::string_view) noexcept;
+    constexpr std::array<Check, sizeof...(Ts) + 1> conversion_checks{&unknown_conversion_for<Ts>..., nullptr};
+    constexpr auto& specs = placeholder_specs<S>;
+    for (const PlaceholderSpec& p : specs) {
+        for (const std::uint32_t position : {p.width_argument, p.precision_argument}) {
+            if (position != no_argument && !is_count[position])
+                return {K::count_not_integer, {}, {}, '\0', p.offset, position};
+        }
+    }
+    for (const PlaceholderSpec& p : specs) {
+        if (!offered[p.argument][std::size_t(p.form)])
+            return {K::form_not_offered, {}, {}, '\0', p.offset, p.argument};
+    }
+    for (const Option o : {Option::precision, Option::debug_hex, Option::sign_plus, Option::zero_pad,
+                           Option::alternate, Option::padding}) {
+        for (const PlaceholderSpec& p : specs) {
+            if (options_asked(p.options).outside(honoured[p.argument][std::size_t(p.form)]).contains(o))
+                return {K::option_ignored, {}, o, '\0', p.offset, p.argument};
+        }
+    }
+    for (const PlaceholderSpec& p : specs) {
+        if (p.form != Form::chrono) continue;
+        if (const char letter = conversion_checks[p.argument](p.conversions))
+            return {K::unknown_conversion, {}, {}, letter, p.offset, p.argument};
+    }
+    return {};
+}
+
+template <FixedString S, class... Ts>
+constexpr CompiledFault compiled_fault() {
+    constexpr FormatShape shape = format_shape<S>;
+    if constexpr (shape.error != FormatStringError::none) {
+        return {CompiledFault::Kind::malformed, shape.error, {}, '\0', shape.error_offset, 0};
+    } else if constexpr (constexpr CompiledFault fault = position_fault<S, sizeof...(Ts)>();
+                         fault.kind != CompiledFault::Kind::none) {
+        return fault;
+    } else {
+        return type_fault<S, Ts...>();
+    }
+}
+
+// Where the placeholder whose '{' (or stray '}') is at `offset` ends: after its '}', or at the
+// end of the string for a '{' that is never closed.
+constexpr std::size_t placeholder_text_end(std::string_view s, std::size_t offset) noexcept {
+    if (offset >= s.size() || s[offset] == '}') return std::min(offset + 1, s.size());
+    const std::size_t close = placeholder_end(s, offset + 1);
+    return close == std::string_view::npos ? s.size() : close + 1;
+}
+
+// The text of the placeholder at `Offset`, as the error quotes it.
+template <FixedString S, std::size_t Offset>
+constexpr auto placeholder_words() {
+    constexpr std::size_t length = std::min(placeholder_text_end(S.view(), Offset) - Offset,
+                                            format_string_error::placeholder_words_limit);
+    return format_string_error::Words<length + 1>{S.view().substr(Offset, length)};
+}
+
+// The error function that names the option `O` ignored.
+template <Option O, format_string_error::Words P, std::size_t A, class T>
+constexpr auto option_report() {
+    namespace e = format_string_error;
+    if constexpr (O == Option::precision) return &e::precision_given_to_a_form_that_takes_none<P, A, T>;
+    if constexpr (O == Option::debug_hex)
+        return &e::debug_hex_given_to_a_form_without_hexadecimal_digits<P, A, T>;
+    if constexpr (O == Option::sign_plus) return &e::sign_given_to_a_form_that_writes_no_sign<P, A, T>;
+    if constexpr (O == Option::zero_pad) return &e::zero_given_to_a_form_that_is_not_a_number<P, A, T>;
+    if constexpr (O == Option::alternate)
+        return &e::alternate_given_to_a_form_without_alternate_form<P, A, T>;
+    if constexpr (O == Option::padding) return &e::padding_given_to_a_form_that_does_not_pad<P, A, T>;
+}
+
+// The function of `format_string_error` that names `F`, the first fault of `S`. `format_args`
+// calls it while compiling, which cannot be done: that call is the first line of the error.
+template <FixedString S, CompiledFault F, class... Ts>
+constexpr auto compiled_report() {
+    namespace e = format_string_error;
+    using K = CompiledFault::Kind;
+    constexpr auto words = placeholder_words<S, F.offset>();
+    using Type = std::tuple_element_t<(F.argument < sizeof...(Ts) ? F.argument : 0), std::tuple<Ts..., void>>;
+    if constexpr (F.kind == K::malformed) return &e::malformed_placeholder<F.syntax, words>;
+    if constexpr (F.kind == K::position_with_no_argument)
+        return &e::position_with_no_argument<words, F.argument>;
+    if constexpr (F.kind == K::argument_not_used) return &e::argument_not_used<F.argument, Type>;
+    if constexpr (F.kind == K::count_not_integer)
+        return &e::width_or_precision_from_an_argument_that_is_not_an_integer<words, F.argument, Type>;
+    if constexpr (F.kind == K::form_not_offered)
+        return &e::type_does_not_offer_the_form_of_this_placeholder<words, F.argument, Type>;
+    if constexpr (F.kind == K::option_ignored) return option_report<F.option, words, F.argument, Type>();
+    if constexpr (F.kind == K::unknown_conversion)
+        return &e::the_argument_type_has_no_conversion<F.letter, words, F.argument, Type>;
+}
+
 // Whether `values` of types `Ts...` may be bound to the compiled string `S`: every mistake is a
 // compile error here that says which, and a string with one yields false, so that nothing after
 // the check is instantiated to pile up more errors.
 template <FixedString S, class... Ts>
 constexpr bool accepts_arguments() noexcept {
+    constexpr CompiledFault fault = compiled_fault<S, Ts...>();
+    if constexpr (fault.kind != CompiledFault::Kind::none) {
+        // The first error: the fault's name, the placeholder's text, the argument and its type.
+        constexpr auto report = compiled_report<S, fault, Ts...>();
+        constexpr bool reported = (report(), true);
+        (void)reported;
+    }
     constexpr FormatShape shape = format_shape<S>;
     static_assert(shape.error != FormatStringError::unmatched_open_brace,
                   "format string: '{' has no matching '}' (write '{{' for a literal brace)");
@@ -670,6 +831,8 @@ template <FixedString S, class... Ts>
     if constexpr (detail::accepts_arguments<S, Ts...>()) {
         return detail::bind_message<S>(std::make_index_sequence<detail::format_shape<S>.placeholders>{},
                                        values...);
+    } else {
+        return FaultyMessage{};
     }
 }
 

@@ -1,4 +1,4 @@
-// expect: has no alternate form
+// expect: alternate_given_to_a_form_without_alternate_form.*"{:#}".*char32_t
 #include <string_view>
 
 #include "pexora/fmt/fmt.hpp"

@@ -1,4 +1,4 @@
-// expect: whose form has no alternate form
+// expect: alternate_given_to_a_form_without_alternate_form.*"{:#\?}".*basic_string
 #include <string>
 #include <string_view>
 

@@ -1,4 +1,4 @@
-// expect: a position must be a decimal number
+// expect: malformed_placeholder.*invalid_position.*"{1x}"
 #include "pexora/fmt/fmt.hpp"
 
 using namespace pexora::literals;

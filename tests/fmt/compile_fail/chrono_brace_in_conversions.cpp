@@ -1,4 +1,4 @@
-// expect: conversions hold no
+// expect: malformed_placeholder.*brace_in_conversions.*"{:%H{}}"
 #include <chrono>
 
 #include "pexora/fmt/chrono.hpp"

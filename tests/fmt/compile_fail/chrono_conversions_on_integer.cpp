@@ -1,4 +1,4 @@
-// expect: does not offer conversions
+// expect: type_does_not_offer_the_form_of_this_placeholder.*"{:%S}".*int
 #include "pexora/fmt/chrono.hpp"
 
 using namespace pexora::literals;

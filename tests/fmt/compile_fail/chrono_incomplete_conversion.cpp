@@ -1,4 +1,4 @@
-// expect: a '%' ends the conversions
+// expect: malformed_placeholder.*incomplete_conversion.*"{:%F%}"
 #include <chrono>
 
 #include "pexora/fmt/chrono.hpp"

@@ -1,4 +1,4 @@
-// expect: has_no_conversion_with_this_letter<'Q'>
+// expect: the_argument_type_has_no_conversion.*'Q'.*"{:%F %Q}".*std::chrono
 #include <chrono>
 
 #include "pexora/fmt/chrono.hpp"

@@ -1,4 +1,4 @@
-// expect: has_no_conversion_with_this_letter<'z'>
+// expect: the_argument_type_has_no_conversion.*'z'.*"{:%T %z}".*tm
 #include <ctime>
 
 #include "pexora/fmt/chrono.hpp"

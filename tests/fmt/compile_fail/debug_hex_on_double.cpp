@@ -1,4 +1,4 @@
-// expect: whose debug form
+// expect: debug_hex_given_to_a_form_without_hexadecimal_digits.*"{:x\?}".*double
 #include "pexora/fmt/fmt.hpp"
 
 using namespace pexora::literals;

@@ -1,4 +1,4 @@
-// expect: writes no hexadecimal digits
+// expect: debug_hex_given_to_a_form_without_hexadecimal_digits.*"{:x\?}".*std::basic_string_view
 #include <string>
 #include <string_view>
 

@@ -1,4 +1,4 @@
-// expect: does not offer the form its placeholder asks for
+// expect: type_does_not_offer_the_form_of_this_placeholder.*"{:\?}".*std::vector
 #include <vector>
 
 #include "pexora/fmt/fmt.hpp"

@@ -1,4 +1,4 @@
-// expect: width or precision is taken from an argument that is not an integer
+// expect: width_or_precision_from_an_argument_that_is_not_an_integer.*"{0:\.{1}}".*bool
 #include "pexora/fmt/fmt.hpp"
 
 using namespace pexora::literals;

@@ -1,4 +1,4 @@
-// expect: a width or precision taken from an argument reads
+// expect: malformed_placeholder.*invalid_dynamic_count.*"{:{1x}}"
 #include "pexora/fmt/fmt.hpp"
 
 using namespace pexora::literals;

@@ -1,4 +1,4 @@
-// expect: does not offer the form 'e' or 'E'
+// expect: type_does_not_offer_the_form_of_this_placeholder.*"{:E}".*int
 #include <string_view>
 
 #include "pexora/fmt/fmt.hpp"

@@ -1,4 +1,4 @@
-// expect: the fill character may be anything but
+// expect: malformed_placeholder.*fill_is_brace.*"{:{<8}"
 #include "pexora/fmt/fmt.hpp"
 
 using namespace pexora::literals;

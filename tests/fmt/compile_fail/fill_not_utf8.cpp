@@ -1,4 +1,4 @@
-// expect: the fill character is not valid UTF-8
+// expect: malformed_placeholder.*fill_not_utf8
 #include "pexora/fmt/fmt.hpp"
 
 using namespace pexora::literals;

@@ -1,4 +1,4 @@
-// expect: a fill character must be followed by an alignment
+// expect: malformed_placeholder.*fill_without_alignment.*"{:\*8}"
 #include "pexora/fmt/fmt.hpp"
 
 using namespace pexora::literals;

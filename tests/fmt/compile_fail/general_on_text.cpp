@@ -1,4 +1,4 @@
-// expect: does not offer the form 'g' or 'G'
+// expect: type_does_not_offer_the_form_of_this_placeholder.*"{:G}".*std::basic_string_view
 #include <string_view>
 
 #include "pexora/fmt/fmt.hpp"

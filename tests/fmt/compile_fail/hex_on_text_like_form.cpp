@@ -1,4 +1,4 @@
-// expect: writes no hexadecimal digits
+// expect: debug_hex_given_to_a_form_without_hexadecimal_digits.*"{:x\?}".*Label
 #include "pexora/fmt/fmt.hpp"
 
 using namespace pexora::literals;

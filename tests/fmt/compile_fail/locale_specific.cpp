@@ -1,4 +1,4 @@
-// expect: formats independently of the locale
+// expect: malformed_placeholder.*locale_specific.*"{:L}"
 #include "pexora/fmt/fmt.hpp"
 
 using namespace pexora::literals;

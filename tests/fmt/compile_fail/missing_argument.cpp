@@ -1,4 +1,4 @@
-// expect: refers to a position with no argument
+// expect: position_with_no_argument.*"{}"
 #include "pexora/fmt/fmt.hpp"
 
 using namespace pexora::literals;

@@ -1,4 +1,4 @@
-// expect: must be followed by a decimal precision
+// expect: malformed_placeholder.*missing_precision.*"{:8\.\?}"
 #include "pexora/fmt/fmt.hpp"
 
 using namespace pexora::literals;

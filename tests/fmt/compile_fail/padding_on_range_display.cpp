@@ -1,4 +1,4 @@
-// expect: a fill, alignment or width is given to an argument whose form does not pad
+// expect: padding_given_to_a_form_that_does_not_pad.*"{:>9}".*std::vector
 #include <vector>
 
 #include "pexora/fmt/fmt.hpp"

@@ -1,4 +1,4 @@
-// expect: (format_string_error::)?unknown_type
+// expect: unknown_type
 #include <string>
 
 #include "pexora/fmt/fmt.hpp"

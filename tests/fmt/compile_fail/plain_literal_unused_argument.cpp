@@ -1,4 +1,4 @@
-// expect: argument_not_used
+// expect: argument_not_used.*int
 #include <string>
 
 #include "pexora/fmt/fmt.hpp"

@@ -1,4 +1,4 @@
-// expect: does not offer the form 'p'
+// expect: type_does_not_offer_the_form_of_this_placeholder.*"{:p}".*long
 #include <string_view>
 
 #include "pexora/fmt/fmt.hpp"

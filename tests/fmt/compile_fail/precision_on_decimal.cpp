@@ -1,4 +1,4 @@
-// expect: a precision is given to an argument whose form takes none
+// expect: precision_given_to_a_form_that_takes_none.*"{:\.2d}".*int
 #include "pexora/fmt/fmt.hpp"
 
 using namespace pexora::literals;

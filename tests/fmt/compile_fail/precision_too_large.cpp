@@ -1,4 +1,4 @@
-// expect: a width or precision must be at most 65535
+// expect: malformed_placeholder.*count_too_large.*"{:\.99999\?}"
 #include "pexora/fmt/fmt.hpp"
 
 using namespace pexora::literals;

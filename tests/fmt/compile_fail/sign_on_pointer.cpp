@@ -1,4 +1,4 @@
-// expect: whose form writes no sign
+// expect: sign_given_to_a_form_that_writes_no_sign.*"{:\+p}".*const void
 #include <string_view>
 
 #include "pexora/fmt/fmt.hpp"

@@ -1,4 +1,4 @@
-// expect: does not offer the form 's'
+// expect: type_does_not_offer_the_form_of_this_placeholder.*"{:s}".*int
 #include "pexora/fmt/fmt.hpp"
 
 using namespace pexora::literals;

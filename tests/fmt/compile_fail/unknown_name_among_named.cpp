@@ -1,4 +1,4 @@
-// expect: names an argument that no named argument has
+// expect: malformed_placeholder.*unknown_name.*"{0:>{width}}"
 #include "pexora/fmt/fmt.hpp"
 
 using namespace pexora::literals;

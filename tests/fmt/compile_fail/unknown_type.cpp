@@ -1,4 +1,4 @@
-// expect: format string: unknown type
+// expect: malformed_placeholder.*unknown_type.*"{:k}"
 #include "pexora/fmt/fmt.hpp"
 
 using namespace pexora::literals;

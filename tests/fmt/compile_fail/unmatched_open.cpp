@@ -1,4 +1,4 @@
-// expect: '{' has no matching '}'
+// expect: malformed_placeholder.*unmatched_open_brace.*"{"
 #include "pexora/fmt/fmt.hpp"
 
 using namespace pexora::literals;

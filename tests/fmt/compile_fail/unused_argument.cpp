@@ -1,4 +1,4 @@
-// expect: an argument is not used by any placeholder
+// expect: argument_not_used.*int
 #include "pexora/fmt/fmt.hpp"
 
 using namespace pexora::literals;

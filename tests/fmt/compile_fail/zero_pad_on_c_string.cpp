@@ -1,4 +1,4 @@
-// expect: whose form is not a number
+// expect: zero_given_to_a_form_that_is_not_a_number.*"{:05}".*const char
 #include <string>
 #include <string_view>
 

@@ -1,4 +1,4 @@
-// expect: '0' is given to an argument whose form is not a number
+// expect: zero_given_to_a_form_that_is_not_a_number.*"{:05s}"
 #include "pexora/fmt/fmt.hpp"
 
 using namespace pexora::literals;
