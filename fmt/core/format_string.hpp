@@ -684,17 +684,39 @@ constexpr auto compiled_report() {
         return &e::the_argument_type_has_no_conversion<F.letter, words, F.argument, Type>;
 }
 
+// Whether `S` and values of types `Ts...` pass every check, told by the one evaluation over the
+// types' shapes that binding makes anyway. Only a string that fails it is searched, placeholder
+// by placeholder and type by type, for the fault to name: that search costs a sound string's
+// compilation nothing.
+template <FixedString S, class... Ts>
+constexpr bool passes_checks() noexcept {
+    if constexpr (format_shape<S>.error != FormatStringError::none) {
+        return false;
+    } else {
+        constexpr std::array<TypeShape, sizeof...(Ts)> shapes{type_shape_of<Ts>...};
+        constexpr CompiledCheck check = check_compiled(placeholder_specs<S>, shapes);
+        if constexpr (check.positions_exist && check.arguments_used && check.counts_are_integers &&
+                      check.missing == 0 && check.out_of_place.empty()) {
+            return conversion_unknown<S, Ts...>() == '\0';
+        } else {
+            return false;
+        }
+    }
+}
+
 // Whether `values` of types `Ts...` may be bound to the compiled string `S`: every mistake is a
 // compile error here that says which, and a string with one yields false, so that nothing after
 // the check is instantiated to pile up more errors.
 template <FixedString S, class... Ts>
 constexpr bool accepts_arguments() noexcept {
-    constexpr CompiledFault fault = compiled_fault<S, Ts...>();
-    if constexpr (fault.kind != CompiledFault::Kind::none) {
-        // The first error: the fault's name, the placeholder's text, the argument and its type.
-        constexpr auto report = compiled_report<S, fault, Ts...>();
-        constexpr bool reported = (report(), true);
-        (void)reported;
+    if constexpr (!passes_checks<S, Ts...>()) {
+        constexpr CompiledFault fault = compiled_fault<S, Ts...>();
+        if constexpr (fault.kind != CompiledFault::Kind::none) {
+            // The first error: the fault's name, the placeholder's text, the argument and its type.
+            constexpr auto report = compiled_report<S, fault, Ts...>();
+            constexpr bool reported = (report(), true);
+            (void)reported;
+        }
     }
     constexpr FormatShape shape = format_shape<S>;
     static_assert(shape.error != FormatStringError::unmatched_open_brace,
