@@ -82,6 +82,12 @@ TEST(CharacterForms, IntegersAsCharacters) {
         {__LINE__, show("{:c}"_fmt, 0xD800), "\uFFFD"},
         {__LINE__, show("{:c}"_fmt, 0x110000LL), "\uFFFD"},
         {__LINE__, show("[{:>3c}]"_fmt, 66), "[  B]"},
+        // The 128-bit integers take `c` too, their high bits counting in the range check.
+        {__LINE__, show("[{:*^5c}]"_fmt, static_cast<__int128>(0xE9)), "[**\u00e9**]"},
+        {__LINE__, show("{:c}"_fmt, static_cast<unsigned __int128>(0x1F600)), "\U0001F600"},
+        {__LINE__, show("{:c}"_fmt, static_cast<__int128>(-65)), "\uFFFD"},
+        {__LINE__, show("{:c}"_fmt, (static_cast<unsigned __int128>(1) << 64) + 65), "\uFFFD"},
+        {__LINE__, show("{:c}"_fmt, 0x100000041LL), "\uFFFD"},
     });
 }
 

@@ -11,8 +11,9 @@
 // character; its display form writes U+FFFD (a sink only ever receives valid UTF-8) and its
 // debug form the byte as '\x80', so that nothing is lost and it cannot be read as U+0080. A
 // `char32_t` that is a surrogate or above U+10FFFF displays as U+FFFD and debugs as its value
-// in a Unicode escape ('\u{d800}'). An integer under `c` that is not a Unicode scalar value
-// (negative, a surrogate, above U+10FFFF) writes U+FFFD.
+// in a Unicode escape ('\u{d800}'). An integer under `c` (any standard integer type, and the
+// 128-bit ones) that is not a Unicode scalar value (negative, a surrogate, above U+10FFFF)
+// writes U+FFFD.
 //
 // Options: fill, alignment (left by default) and width, the character counting as one scalar
 // value and an escape as many as it has. With no width, the display form is one
@@ -24,6 +25,7 @@
 #include "pexora/fmt/core/forms.hpp"
 #include "pexora/fmt/core/honoured_options.hpp"
 #include "pexora/fmt/core/utf8.hpp"
+#include "pexora/fmt/forms/integer/int128_form.hpp"
 #include "pexora/fmt/forms/integer/integer_form.hpp"
 
 namespace pexora {
@@ -41,10 +43,15 @@ Result write_character(Formatter& f, char32_t c);
 Result write_character_debug(Formatter& f, char32_t c);
 Result write_byte_debug(Formatter& f, unsigned char byte);
 
-// The character an integer codes, or U+FFFD.
-template <FormattedInteger T>
+// The integers that `c` shows as characters.
+template <class T>
+concept CodedInteger = FormattedInteger<T> || Integer128<T>;
+
+// The character an integer codes, or U+FFFD. The comparison is made in 128 bits, so no high
+// bits of a wide value are dropped before it.
+template <CodedInteger T>
 [[nodiscard]] constexpr char32_t coded_character(T value) noexcept {
-    if (value < 0 || std::uint64_t(value) > 0x10FFFF) return replacement_character;
+    if (value < 0 || Uint128(value) > 0x10FFFF) return replacement_character;
     const auto c = char32_t(value);
     return is_scalar_value(c) ? c : replacement_character;
 }
@@ -93,7 +100,7 @@ struct Character<char> : Display<char> {};
 template <>
 struct Character<char32_t> : Display<char32_t> {};
 
-template <detail::FormattedInteger T>
+template <detail::CodedInteger T>
 struct Character<T> {
     static constexpr OptionSet honoured_options = detail::character_options;
     static Result fmt(const T& value, Formatter& f) {

@@ -3,7 +3,8 @@
 // `__int128` and `unsigned __int128` have the forms of the other integers, with the same options
 // and the same text: decimal display, `d` and debug forms (`x?` / `X?` in the debug form), the
 // presentation forms `x`, `X`, `o`, `b`, `B` with their `#` prefixes, and width, fill, `+` and
-// `0`. Their magnitudes take up to 39 decimal or 128 binary digits.
+// `0`; their `c` form is the other integers' (character/character_form.hpp). Their magnitudes
+// take up to 39 decimal or 128 binary digits.
 
 #include <concepts>
 #include <string_view>
