@@ -216,13 +216,15 @@ constexpr std::optional<DynamicCount> read_dynamic_count(SpecReader& r) noexcept
             ++r.at;
         count = DynamicCount{DynamicCount::Kind::named, 0, r.text.substr(begin, r.at - begin)};
     }
+    // A stated position has no leading zero, as a placeholder's has none.
+    const bool leading_zero = r.peek() == '0' && r.peek(1) >= '0' && r.peek(1) <= '9';
     while (r.peek() >= '0' && r.peek() <= '9') {
         count.kind = DynamicCount::Kind::stated;
         count.position = count.position * 10 + std::uint32_t(r.peek() - '0');
         ++r.at;
         if (count.position > max_position) break;
     }
-    if (count.position > max_position || !r.take('}')) {
+    if (leading_zero || count.position > max_position || !r.take('}')) {
         r.fail(FormatStringError::invalid_dynamic_count);
         return std::nullopt;
     }

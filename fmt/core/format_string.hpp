@@ -724,7 +724,7 @@ constexpr bool accepts_arguments() noexcept {
     static_assert(shape.error != FormatStringError::unmatched_close_brace,
                   "format string: '}' has no matching '{' (write '}}' for a literal brace)");
     static_assert(shape.error != FormatStringError::invalid_position,
-                  "format string: a position must be a decimal number up to 65535");
+                  "format string: a position must be a decimal number up to 65535, with no leading zero");
     static_assert(shape.error != FormatStringError::unknown_type,
                   "format string: unknown type; a placeholder reads {[position][:spec]} with spec "
                   "[[fill]align][sign][#][0][width][.precision][type] and type nothing (display), "

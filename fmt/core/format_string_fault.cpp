@@ -11,7 +11,7 @@ std::string_view syntax_text(FormatStringError error) noexcept {
         case FormatStringError::unmatched_open_brace: return "'{' has no matching '}'";
         case FormatStringError::unmatched_close_brace: return "'}' has no matching '{'";
         case FormatStringError::invalid_position:
-            return "a position must be a decimal number up to 65535 or a name";
+            return "a position must be a decimal number up to 65535, with no leading zero, or a name";
         case FormatStringError::unknown_type: return "unknown type";
         case FormatStringError::fill_without_alignment:
             return "a fill character must be followed by an alignment";

@@ -84,6 +84,8 @@ constexpr FormatStringError read_position(std::string_view text, std::span<const
         }
         return FormatStringError::unknown_name;
     }
+    // As in the standard's grammar, a position has no leading zero: `{01}` is no spelling of `{1}`.
+    if (text.size() > 1 && text[0] == '0') return FormatStringError::invalid_position;
     position = 0;
     for (const char digit : text) {
         if (digit < '0' || digit > '9') return FormatStringError::invalid_position;
