@@ -25,6 +25,7 @@
 #include "pexora/fmt/core/checked_format.hpp"
 #include "pexora/fmt/core/format_string.hpp"
 #include "pexora/fmt/core/runtime_format.hpp"
+#include "pexora/fmt/forms/message_form.hpp"
 
 namespace pexora {
 
@@ -51,6 +52,24 @@ void print(std::FILE* stream, RuntimeFormat format, const Ts&... values) {
     const auto message = format_args(format, values...);
     if (const auto fault = message.fault()) detail::report_format_fault(format.text, *fault);
     print(stream, message);
+}
+
+// `print` to the stream with a line feed after the message, under the same hold of its lock.
+template <FixedString S, class... Ts>
+void println(std::FILE* stream, FormatString<S> format, const Ts&... values) {
+    print(stream, line_message(format_args(format, values...)));
+}
+
+template <class... Ts>
+void println(std::FILE* stream, FormatText<Ts...> format, const Ts&... values) {
+    print(stream, line_message(format_args(format, values...)));
+}
+
+template <class... Ts>
+void println(std::FILE* stream, RuntimeFormat format, const Ts&... values) {
+    const auto message = format_args(format, values...);
+    if (const auto fault = message.fault()) detail::report_format_fault(format.text, *fault);
+    print(stream, line_message(message));
 }
 
 }  // namespace pexora

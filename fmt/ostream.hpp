@@ -15,6 +15,7 @@
 #include "pexora/fmt/core/format_string.hpp"
 #include "pexora/fmt/core/forms.hpp"
 #include "pexora/fmt/core/runtime_format.hpp"
+#include "pexora/fmt/forms/message_form.hpp"
 
 namespace pexora {
 
@@ -42,6 +43,28 @@ void print(std::ostream& stream, RuntimeFormat format, const Ts&... values) {
         return;
     }
     print(stream, message);
+}
+
+// `print` to the stream with a line feed after the message (written as `'\n'`, never flushing
+// as `std::endl` does); a faulty run-time string writes nothing, the line feed included.
+template <FixedString S, class... Ts>
+void println(std::ostream& stream, FormatString<S> format, const Ts&... values) {
+    print(stream, line_message(format_args(format, values...)));
+}
+
+template <class... Ts>
+void println(std::ostream& stream, FormatText<Ts...> format, const Ts&... values) {
+    print(stream, line_message(format_args(format, values...)));
+}
+
+template <class... Ts>
+void println(std::ostream& stream, RuntimeFormat format, const Ts&... values) {
+    const auto message = format_args(format, values...);
+    if (message.fault()) {
+        stream.setstate(std::ios_base::failbit);
+        return;
+    }
+    print(stream, line_message(message));
 }
 
 // Set to true for a type with a display form to give it `stream << value`, which writes what

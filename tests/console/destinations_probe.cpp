@@ -8,8 +8,11 @@
 //   abc                 printf "a", print(stdout) "b", printf "c", one line each
 //   every-string        a line to stdout, the stdio stream and descriptor 1 with each kind of
 //                       format string: `_fmt`, a plain literal and a run-time one
+//   lines               println to stdout, the stdio stream and standard error with each kind
+//                       of format string
 //   fault TARGET        a run-time string that does not fit its argument, printed to TARGET
-//                       (stdout, stdio or descriptor), after a line through printf
+//                       (stdout, stdio or descriptor; stdout-line or stdio-line through
+//                       println), after a line through printf
 //   closed-descriptor   a line through print(Descriptor{100}) after descriptor 100 is closed
 //   read-only-stream    a line through print(FILE*) of a stream open for reading only
 
@@ -20,6 +23,7 @@
 #include <string_view>
 
 #include "pexora/console/descriptor_sink.hpp"
+#include "pexora/console/eprint.hpp"
 #include "pexora/console/file_print.hpp"
 #include "pexora/console/run_program.hpp"
 #include "pexora/fmt/fmt.hpp"
@@ -73,6 +77,18 @@ void every_string() {
     pexora::print(out, pexora::runtime("{}:{:>3}\n"), "descriptor", 3);
 }
 
+void lines() {
+    pexora::println("{}:{:>3}"_fmt, "println", 1);
+    pexora::println("{}:{:>3}", "println", 2);
+    pexora::println(pexora::runtime("{}:{:>3}"), "println", 3);
+    pexora::println(stdout, "{}:{:>3}"_fmt, "stdio", 1);
+    pexora::println(stdout, "{}:{:>3}", "stdio", 2);
+    pexora::println(stdout, pexora::runtime("{}:{:>3}"), "stdio", 3);
+    pexora::eprintln("{}:{:>3}"_fmt, "eprintln", 1);
+    pexora::eprintln("{}:{:>3}", "eprintln", 2);
+    pexora::eprintln(pexora::runtime("{}:{:>3}"), "eprintln", 3);
+}
+
 int fault(std::string_view target) {
     std::printf("before\n");
     std::fflush(stdout);
@@ -83,6 +99,10 @@ int fault(std::string_view target) {
         pexora::print(stdout, text, "not a number");
     } else if (target == "descriptor") {
         pexora::print(pexora::Descriptor{1}, text, "not a number");
+    } else if (target == "stdout-line") {
+        pexora::println(text, "not a number");
+    } else if (target == "stdio-line") {
+        pexora::println(stdout, text, "not a number");
     } else {
         return 2;
     }
@@ -113,6 +133,8 @@ int main_sequence() {
         abc();
     } else if (scenario == "every-string") {
         every_string();
+    } else if (scenario == "lines") {
+        lines();
     } else if (scenario == "fault") {
         return fault(argument_count > 2 ? arguments[2] : "");
     } else if (scenario == "closed-descriptor") {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 
 #include "tests/console/child_process.hpp"
@@ -28,6 +29,19 @@ std::string printf_lines(int count) {
     char line[32];
     for (int i = 0; i < count; ++i) {
         text.append(line, static_cast<std::size_t>(std::snprintf(line, sizeof line, "line %05d\n", i)));
+    }
+    return text;
+}
+
+// What the C library writes for "%s:%3d" of each destination's name and the numbers 1 to 3, one
+// line each: the three kinds of format string in turn.
+std::string every_kind_lines(std::initializer_list<const char*> destinations) {
+    std::string text;
+    char line[64];
+    for (const char* destination : destinations) {
+        for (int i = 1; i <= 3; ++i)
+            text.append(
+                line, static_cast<std::size_t>(std::snprintf(line, sizeof line, "%s:%3d\n", destination, i)));
     }
     return text;
 }
@@ -107,19 +121,19 @@ TEST(DescriptorPrint, AnOutputErrorIsAFatalFailure) {
 TEST(DestinationPrint, TakesEveryKindOfFormatString) {
     const ChildResult r = run_destinations("every-string", 1);
     EXPECT_EQ(r.exit_status, 0) << r.err;
-    std::string expected;
-    char line[64];
-    for (const char* destination : {"print", "stdio", "descriptor"}) {
-        for (int i = 1; i <= 3; ++i)
-            expected.append(
-                line, static_cast<std::size_t>(std::snprintf(line, sizeof line, "%s:%3d\n", destination, i)));
-    }
-    EXPECT_EQ(r.out, expected);
+    EXPECT_EQ(r.out, every_kind_lines({"print", "stdio", "descriptor"}));
     EXPECT_EQ(r.err, "");
 }
 
+TEST(DestinationPrintln, EndsTheMessageWithALineFeedForEveryKindOfFormatString) {
+    const ChildResult r = run_destinations("lines", 1);
+    EXPECT_EQ(r.exit_status, 0) << r.err;
+    EXPECT_EQ(r.out, every_kind_lines({"println", "stdio"}));
+    EXPECT_EQ(r.err, every_kind_lines({"eprintln"}));
+}
+
 TEST(DestinationPrint, ARunTimeStringsFaultIsAFatalFailure) {
-    for (const char* target : {"stdout", "stdio", "descriptor"}) {
+    for (const char* target : {"stdout", "stdio", "descriptor", "stdout-line", "stdio-line"}) {
         const ChildResult r = run_destinations("fault", target);
         expect_failure_report(r, "console/print.cpp",
                               "invalid format string \"[{:x}]\\n\": the argument's type does not offer the "
