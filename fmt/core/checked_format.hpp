@@ -243,4 +243,15 @@ template <class... Ts>
     return RuntimeMessage<sizeof...(Ts)>{format.text(), true, values...};
 }
 
+template <class... Ts>
+Result Formatter::write_fmt(FormatText<Ts...> format, const Ts&... values) {
+    return write_fmt(format_args(format, values...));
+}
+
+// `write(sink, "{} items", n)`: a plain literal bound and rendered into `sink`.
+template <class... Ts>
+Result write(TextSink& sink, FormatText<Ts...> format, const Ts&... values) {
+    return write(sink, format_args(format, values...));
+}
+
 }  // namespace pexora

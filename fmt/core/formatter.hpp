@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 #include "pexora/fmt/core/arguments.hpp"
 #include "pexora/fmt/core/format_string.hpp"
@@ -13,6 +14,9 @@
 #include "pexora/fmt/core/utf8.hpp"
 
 namespace pexora {
+
+template <class... Ts>
+class CheckedFormat;
 
 class Formatter {
 public:
@@ -42,6 +46,11 @@ public:
     // (typed_write.hpp).
     template <FixedString S, class... Ts>
     Result write_fmt(FormatString<S> format, const Ts&... values);
+
+    // `write_fmt("({}, {})", x, y)`: a plain literal, checked while compiling against the values'
+    // types, rendered as `write_fmt(format_args(format, values...))` (checked_format.hpp).
+    template <class... Ts>
+    Result write_fmt(CheckedFormat<std::type_identity_t<Ts>...> format, const Ts&... values);
 
     // Writes a text under the options: precision truncates it to that many scalar values, width
     // pads it with the fill character (left-aligned unless the options say otherwise). With

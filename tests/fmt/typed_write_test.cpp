@@ -52,11 +52,23 @@ struct Pair {
     int low, high;
 };
 
+// The same form as Pair's, its nested message written with a plain literal.
+struct LiteralPair {
+    int low, high;
+};
+
 }  // namespace
 
 template <>
 struct Display<Pair> {
     static Result fmt(const Pair& p, Formatter& f) { return f.write_fmt("({}, {:>3})"_fmt, p.low, p.high); }
+};
+
+template <>
+struct Display<LiteralPair> {
+    static Result fmt(const LiteralPair& p, Formatter& f) {
+        return f.write_fmt("({}, {:>3})", p.low, p.high);
+    }
 };
 
 namespace {
@@ -84,6 +96,17 @@ TEST(TypedWrite, NestedMessageMakesTheBoundOnesCalls) {
     EXPECT_TRUE(write(typed, "{:20}"_fmt, p));
     EXPECT_EQ(typed.calls, bound.calls);
     EXPECT_EQ(typed.text(), "(-3,   4)");
+}
+
+// A plain literal, in a form's `write_fmt` or in `write`, makes the calls of the compiled string.
+TEST(TypedWrite, PlainLiteralsMakeTheCompiledStringsCalls) {
+    testing::RecordingSink compiled, literal_form, literal_write;
+    EXPECT_TRUE(write(compiled, "<{:20}> {:x}"_fmt, Pair{-3, 4}, 255));
+    EXPECT_TRUE(write(literal_form, "<{:20}> {:x}"_fmt, LiteralPair{-3, 4}, 255));
+    EXPECT_TRUE(write(literal_write, "<{:20}> {:x}", Pair{-3, 4}, 255));
+    EXPECT_EQ(literal_form.calls, compiled.calls);
+    EXPECT_EQ(literal_write.calls, compiled.calls);
+    EXPECT_EQ(compiled.text(), "<(-3,   4)> ff");
 }
 
 }  // namespace

@@ -101,6 +101,16 @@ pexora::Result dynamic_count_control(pexora::TextSink& sink) {
     return write(sink, pexora::format_args("{:{}.{}} {0:>{1}} {0:.{2}} {3:{1}}\n"_fmt, value, width, precision, 7));
 }
 
+struct Reading {
+    double value;
+};
+
+// A form's nested message written with a plain literal.
+template <>
+struct pexora::Display<Reading> {
+    static Result fmt(const Reading& r, Formatter& f) { return f.write_fmt("value {:>8.2f}", r.value); }
+};
+
 // Plain literals and run-time strings, with named arguments and dynamic counts.
 pexora::Result plain_literal_control(pexora::TextSink& sink) {
     using namespace pexora::literals;
@@ -108,6 +118,7 @@ pexora::Result plain_literal_control(pexora::TextSink& sink) {
     const double value = 2.5;
     if (!write(sink, pexora::format_args("{} items {:>{}.{}} {name:?}\n", count, value, 8, 2, "name"_a = "x")))
         return pexora::FormatError{};
+    if (!write(sink, "{} {}\n", count, Reading{value})) return pexora::FormatError{};
     const char* const from_outside = "{} {}\n";
     return write(sink, pexora::format_args(pexora::runtime(from_outside), count, value));
 }
