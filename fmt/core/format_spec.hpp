@@ -43,6 +43,7 @@ enum class FormatStringError : std::uint8_t {
     unknown_name,
     incomplete_conversion,
     brace_in_conversions,
+    spec_for_range_elements,
 };
 
 // The form a placeholder renders its argument in; each is one trait template of forms.hpp.
@@ -316,6 +317,13 @@ constexpr ParsedSpec read_spec(std::string_view spec) {
     return false;
 }
 
+// Whether a spec that does not read gives each element of a range a spec of its own, as C++23's
+// ranges take it after a second colon (`{::02x}`, `{:n:x}`): not a ':' fill that lacks its
+// alignment. Here `join` takes the elements' spec.
+[[nodiscard]] constexpr bool gives_range_elements_a_spec(std::string_view spec) noexcept {
+    return spec.starts_with(':') || spec.starts_with("n:");
+}
+
 // Reads a spec. A spec that fails as a whole but reads well once its first character is dropped,
 // where that character begins no part of a spec (`*5`, `é?`), most likely has a fill whose
 // alignment was forgotten, and is reported so; other failures (`+-`, `0#`) are parts out of
@@ -323,6 +331,7 @@ constexpr ParsedSpec read_spec(std::string_view spec) {
 constexpr ParsedSpec parse_spec(std::string_view spec) {
     const ParsedSpec parsed = read_spec(spec);
     if (parsed.error != FormatStringError::unknown_type) return parsed;
+    if (gives_range_elements_a_spec(spec)) return ParsedSpec{FormatStringError::spec_for_range_elements};
     const Utf8Scalar first = decode_utf8_strict(spec);
     if (begins_a_part(first.value)) return parsed;
     const std::string_view rest = spec.substr(first.length);

@@ -77,6 +77,7 @@ constexpr SpecCase spec_cases[] = {
          .with_precision(3)},
     {"#010x", Form::lower_hex, none.with_alternate().with_sign_aware_zero_pad().with_width(10)},
     {"x<5X", Form::upper_hex, none.with_fill(U'x').with_align(Alignment::left).with_width(5)},
+    {":^6", Form::display, none.with_fill(U':').with_align(Alignment::center).with_width(6)},
     {"+#b", Form::binary, none.with_sign_plus().with_alternate()},
     {"^3c", Form::character, none.with_align(Alignment::center).with_width(3)},
     {"*^+#012.4X?", Form::debug,
@@ -147,6 +148,11 @@ TEST(FormatSpec, MistakesAreNamed) {
         {"\xc0\xaf<5", FormatStringError::fill_not_utf8},      // overlong '/'
         {"\xed\xa0\x80<5", FormatStringError::fill_not_utf8},  // a surrogate
         {"\xe2\x86<5", FormatStringError::fill_not_utf8},      // cut short
+        // A spec for the elements of a range, as C++23 writes it after a second colon.
+        {":02x", FormatStringError::spec_for_range_elements},
+        {":", FormatStringError::spec_for_range_elements},
+        {"n:?", FormatStringError::spec_for_range_elements},
+        {"n:", FormatStringError::spec_for_range_elements},
     };
     for (const auto& c : cases)
         EXPECT_EQ(parse_spec(c.spec).error, c.error) << c.spec;
