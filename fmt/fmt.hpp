@@ -10,6 +10,7 @@
 #include "pexora/fmt/core/debug_builders.hpp"
 #include "pexora/fmt/core/debug_collections.hpp"
 #include "pexora/fmt/core/format_string.hpp"
+#include "pexora/fmt/core/format_to_n.hpp"
 #include "pexora/fmt/core/formatter.hpp"
 #include "pexora/fmt/core/forms.hpp"
 #include "pexora/fmt/core/honoured_options.hpp"

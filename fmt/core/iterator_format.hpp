@@ -36,25 +36,29 @@ struct FormatToIteratorResult {
 
 namespace detail {
 
-// Hands every byte to the iterator. An exception of the iterator's own is caught here and
-// becomes a failure, since nothing may unwind through the rendering.
+// Hands every byte of `text` to the iterator. An exception of the iterator's own is caught here
+// and becomes a failure, since nothing may unwind through the rendering.
+template <class It>
+Result put_chars(It& out, std::string_view text) noexcept {
+    try {
+        for (const char c : text) {
+            *out = c;
+            ++out;
+        }
+        return success;
+    } catch (...) {
+        return FormatError{};
+    }
+}
+
+// Hands every byte to the iterator.
 template <class It>
 class OutputIteratorSink final : public TextSink {
 public:
     explicit OutputIteratorSink(It out) noexcept(std::is_nothrow_move_constructible_v<It>)
         : out_{std::move(out)} {}
 
-    Result write_str(std::string_view text) noexcept override {
-        try {
-            for (const char c : text) {
-                *out_ = c;
-                ++out_;
-            }
-            return success;
-        } catch (...) {
-            return FormatError{};
-        }
-    }
+    Result write_str(std::string_view text) noexcept override { return put_chars(out_, text); }
 
     [[nodiscard]] It release() && noexcept(std::is_nothrow_move_constructible_v<It>) {
         return std::move(out_);

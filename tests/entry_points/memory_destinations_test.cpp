@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 #include <list>
@@ -135,6 +136,71 @@ TEST(IteratorFormat, PointersAndArraysGoToTheBoundedOverload) {
     static_assert(std::is_same_v<decltype(r), const FormatToResult>);
     EXPECT_TRUE(r.truncated);
     EXPECT_EQ(std::string_view(area, 4), "1234");
+}
+
+// format_to_n keeps what snprintf keeps with room for n bytes and a NUL, and counts what it counts.
+TEST(FormatToN, KeepsTheFirstNBytesAndCountsTheWholeText) {
+    for (const int n : {0, 1, 5, 8, 9, 10, 40}) {
+        char expected[64];
+        const int whole = std::snprintf(expected, static_cast<std::size_t>(n) + 1, "[%6d|%x]", 4242, 255u);
+        const auto kept = static_cast<std::size_t>(std::min(n, whole));
+        char area[64];
+        std::fill(std::begin(area), std::end(area), '#');
+        const auto r = format_to_n(area, n, "[{:>6}|{:x}]"_fmt, 4242, 255u);
+        EXPECT_EQ(r.size, whole) << n;
+        EXPECT_EQ(r.out, area + kept) << n;
+        EXPECT_EQ(std::string_view(area, kept), std::string_view(expected, kept)) << n;
+        EXPECT_EQ(area[kept], '#') << n << ": nothing is written past the bytes kept";
+        EXPECT_FALSE(r.result.is_error()) << n << ": a cut text is what was asked for";
+    }
+}
+
+TEST(FormatToN, EveryKindOfFormatStringThroughAnyIterator) {
+    std::string text;
+    const auto compiled = format_to_n(std::back_inserter(text), 4, "{}-{}"_fmt, 12, 345);
+    const auto literal = format_to_n(std::back_inserter(text), 4, "{}-{}", 12, 345);
+    const auto run_time = format_to_n(std::back_inserter(text), 4, runtime("{}-{}"), 12, 345);
+    EXPECT_EQ(text, "12-312-312-3");
+    for (const std::ptrdiff_t size : {compiled.size, literal.size, run_time.size})
+        EXPECT_EQ(size, 6);
+    EXPECT_FALSE(run_time.fault.has_value());
+    std::list<char> chars;
+    const auto listed = format_to_n(std::back_inserter(chars), -1, "{}"_fmt, 7);
+    EXPECT_TRUE(chars.empty()) << "a negative count keeps nothing";
+    EXPECT_EQ(listed.size, 1);
+}
+
+// The cut never splits a UTF-8 sequence: "é" is two bytes, "→" three.
+TEST(FormatToN, NeverEndsInsideACharacter) {
+    const struct {
+        int n;
+        std::string_view kept;
+    } cases[] = {
+        {0, ""}, {1, "a"}, {2, "a"}, {3, "a\u00e9"}, {4, "a\u00e9"}, {5, "a\u00e9"}, {6, "a\u00e9\u2192"}};
+    for (const auto& c : cases) {
+        std::string text;
+        const auto r = format_to_n(std::back_inserter(text), c.n, "a{}{}"_fmt, "\u00e9", "\u2192");
+        EXPECT_EQ(text, c.kept) << c.n;
+        EXPECT_EQ(r.size, 6) << c.n;
+    }
+}
+
+TEST(FormatToN, FailuresAndFaults) {
+    std::string text;
+    const auto failed = format_to_n(std::back_inserter(text), 3, "a{}b"_fmt, Broken{});
+    EXPECT_TRUE(failed.result.is_error());
+    EXPECT_EQ(text, "aha");
+    std::string thrown_into;
+    const auto thrown = format_to_n(ThrowingIterator{&thrown_into, 2}, 10, "{}"_fmt, 1234);
+    EXPECT_TRUE(thrown.result.is_error());
+    EXPECT_EQ(thrown_into, "12");
+    char area[4] = {'#', '#', '#', '#'};
+    const auto faulty = format_to_n(area, 4, runtime("ab{:x}"), "text");
+    EXPECT_TRUE(faulty.result.is_error());
+    ASSERT_TRUE(faulty.fault.has_value());
+    EXPECT_EQ(faulty.fault->offset, 2u);
+    EXPECT_EQ(faulty.out, area);
+    EXPECT_EQ(std::string_view(area, 4), "####");
 }
 
 TEST(StringFormat, AppendsToTheString) {
