@@ -2,7 +2,9 @@
 
 // The search for the next brace, the one test the walk of a format string makes on every byte of
 // its literal text. While compiling it is a plain loop; at run time, where a string is read again
-// each time its message is rendered, it looks at eight bytes at once.
+// each time its message is rendered, it looks at sixteen bytes at once where the processor has
+// vector compares (SSE2, which every x86-64 has), and at eight bytes at once otherwise and in a
+// string shorter than sixteen.
 
 #include <bit>
 #include <cstddef>
@@ -10,6 +12,10 @@
 #include <cstring>
 #include <string_view>
 #include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace pexora::detail {
 
@@ -59,11 +65,42 @@ static_assert(
     return word;
 }
 
+#if defined(__SSE2__)
+inline constexpr std::size_t vector_size = 16;
+
+// A bit for each of the sixteen bytes of `s` from `at` on (which must all lie in `s`) that is '{'
+// or '}', the first byte's the lowest.
+[[nodiscard]] inline unsigned vector_brace_marks(std::string_view s, std::size_t at) noexcept {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + at));
+    const __m128i braces =
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('{')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('}')));
+    return static_cast<unsigned>(_mm_movemask_epi8(braces));
+}
+
+// `next_brace` of a string of at least sixteen bytes.
+[[nodiscard]] inline std::size_t vector_next_brace(std::string_view s, std::size_t from) noexcept {
+    for (; s.size() - from >= vector_size; from += vector_size) {
+        if (const unsigned marks = vector_brace_marks(s, from))
+            return from + std::size_t(std::countr_zero(marks));
+    }
+    if (from == s.size()) return from;
+    // Fewer than sixteen bytes are left: the last sixteen of the string, less the 1 to 15 before
+    // `from` that have been looked at already.
+    const std::size_t last = s.size() - vector_size;
+    const unsigned marks = vector_brace_marks(s, last) & (~0U << (from - last));
+    return marks != 0 ? last + std::size_t(std::countr_zero(marks)) : s.size();
+}
+#endif
+
 }  // namespace brace_words
 
 // The position of the first '{' or '}' of `s` from `from` on (at most `s.size()`), or
 // `s.size()` when there is none.
 [[nodiscard]] constexpr std::size_t next_brace(std::string_view s, std::size_t from) noexcept {
+#if defined(__SSE2__)
+    if (!std::is_constant_evaluated() && s.size() >= brace_words::vector_size)
+        return brace_words::vector_next_brace(s, from);
+#endif
     if (!std::is_constant_evaluated() && s.size() >= brace_words::word_size) {
         using namespace brace_words;
         for (; s.size() - from >= word_size; from += word_size) {

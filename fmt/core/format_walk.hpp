@@ -141,25 +141,35 @@ constexpr FormatStringError read_placeholder(std::string_view s, std::size_t ope
     return resolve(spec.dynamic_precision, names, next_position, out.precision_argument);
 }
 
-// Reads `{}` or `{:?}` at `open`, the two placeholders most strings are made of, without the
-// general reading; yields the offset of its '}', or npos when the placeholder is another.
+// Reads `{}` or `{:?}` at `open`, the two placeholders most strings are made of, or either with a
+// one-digit position (`{1}`, `{0:?}`), without the general reading; yields the offset of its '}',
+// or npos when the placeholder is another. What it reads is what `read_placeholder` would.
 constexpr std::size_t read_usual_placeholder(std::string_view s, std::size_t open,
                                              std::uint32_t& next_position, PlaceholderSpec& out) noexcept {
     const auto at = [&](std::size_t k, char c) { return open + k < s.size() && s[open + k] == c; };
-    const bool display = at(1, '}');
-    if (!display && !(at(1, ':') && at(2, '?') && at(3, '}'))) return std::string_view::npos;
+    std::size_t k = 1;  // past the position, if any
+    std::uint32_t position = next_position;
+    if (open + 1 < s.size() && s[open + 1] >= '0' && s[open + 1] <= '9') {
+        position = std::uint32_t(s[open + 1] - '0');
+        k = 2;
+    }
+    const bool display = at(k, '}');
+    if (!display && !(at(k, ':') && at(k + 1, '?') && at(k + 2, '}'))) return std::string_view::npos;
     out.offset = open;
-    out.argument = next_position++;
+    out.argument = position;
+    next_position = position + 1;
     out.form = display ? Form::display : Form::debug;
-    return display ? open + 1 : open + 3;
+    return display ? open + k : open + k + 2;
 }
 
 // Walks a format string once. `out` is told about each literal slice of `s` (`literal`; the
 // second brace of `{{` and `}}` is left out), the end of each literal piece (`end_literal`) and
-// each placeholder (`placeholder`, a `PlaceholderSpec`). Yields the first fault.
+// each placeholder (`placeholder`, a `PlaceholderSpec`). Yields the first fault. A caller that has
+// found the first brace already says where (`first_brace`), so that the text before it is not
+// searched again.
 template <class Visitor>
 constexpr FormatFault walk_format(std::string_view s, Visitor& out,
-                                  std::span<const std::string_view> names = {}) {
+                                  std::span<const std::string_view> names = {}, std::size_t first_brace = 0) {
     std::uint32_t next_position = 0;
     std::size_t run = 0;  // where the current literal slice begins
     bool in_literal = false;
@@ -167,7 +177,7 @@ constexpr FormatFault walk_format(std::string_view s, Visitor& out,
         if (end > run) out.literal(s.substr(run, end - run));
         in_literal = in_literal || end > run;
     };
-    std::size_t i = 0;
+    std::size_t i = first_brace;
     while ((i = next_brace(s, i)) < s.size()) {
         const char c = s[i];
         if (i + 1 < s.size() && s[i + 1] == c) {  // a doubled brace: keep the first

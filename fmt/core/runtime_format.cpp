@@ -14,7 +14,7 @@ namespace {
 // form is offered and every count in range, as the check has made sure.
 struct RuntimeRenderer {
     TextSink& sink;
-    std::span<const DynamicArgument> args;
+    const DynamicArgument* args;  // as many as the check has found the string to use
     Formatter formatter{sink};
     Result result{};
 
@@ -31,6 +31,11 @@ struct RuntimeRenderer {
         }
         formatter.set_options(options, p.conversions);
         result = args[p.argument].fmt(p.form, formatter);
+    }
+    // A placeholder that `is_plain`, as `placeholder` renders it.
+    void plain(std::size_t argument, Form form) {
+        formatter.set_options({});
+        result = args[argument].fmt(form, formatter);
     }
 
     // Sets the width and precision that `p` takes from arguments; false when one is out of range
@@ -50,42 +55,91 @@ struct RuntimeRenderer {
     }
 };
 
-// One literal slice or placeholder, as the check read it.
-struct ReadItem {
-    bool is_literal = false;
-    std::string_view literal;
-    PlaceholderSpec placeholder;
-};
+// Whether `p` asks for its argument's form and nothing more (`{}`, `{:?}`, `{1}`, `{name:?}`):
+// no option, no width or precision from an argument, no conversions. Most placeholders do, and
+// they are checked and kept without the general placeholder's record.
+[[nodiscard]] bool is_plain(const PlaceholderSpec& p) noexcept {
+    return !p.has_dynamic_count() && p.options == FormattingOptions{} && p.form != Form::chrono &&
+           p.conversions.empty();
+}
 
-// The most items the check keeps, so that rendering need not read the string again; a longer
-// string is read again instead. A demo line has at most five.
+// One literal slice or placeholder, as the check read it: a literal's text, a plain
+// placeholder's argument and form, or the slot of another placeholder's whole reading. Small and
+// without initialisers, so that keeping one is a few stores and the array costs nothing to make.
+struct ReadItem {
+    enum class Kind : std::uint8_t { literal, plain, full };
+    Kind kind;
+    Form form;          // of a plain placeholder
+    const char* text;   // of a literal
+    std::size_t value;  // a literal's length, a plain placeholder's argument, a full one's slot
+};
+static_assert(std::is_trivial_v<ReadItem>);
+
+// The most items the check keeps, so that rendering need not read the string again, and the
+// most placeholders with options among them; a longer string is read again instead. A demo line
+// has at most five items.
 constexpr std::size_t kept_items = 16;
+constexpr std::size_t kept_full = 4;
 
 // The check, keeping what it reads on the stack. The storage is left uninitialised: only the
-// first `count` items are ever made, and the array is not cleared on every message.
-struct RecordingChecker : FormatChecker<DynamicArgument> {
-    alignas(ReadItem) unsigned char storage[kept_items * sizeof(ReadItem)];
+// first `count` items (and `full_count` full readings) are ever made, and nothing is cleared on
+// every message.
+struct RecordingChecker {
+    // The arguments as a pointer and a count, each read on its own: the span in `RuntimeText` has
+    // just been stored as two words, and one wide load of both cannot be forwarded from those
+    // stores (it waits for them to reach the cache: a fifth of a short line's time).
+    const DynamicArgument* args;
+    std::size_t arg_count;
+    FormatChecker<DynamicArgument> check{};
+    ReadItem items[kept_items];
+    alignas(PlaceholderSpec) unsigned char full_storage[kept_full * sizeof(PlaceholderSpec)];
     std::size_t count = 0;
+    std::size_t full_count = 0;
     bool overflowed = false;
 
-    [[nodiscard]] const ReadItem& item(std::size_t k) const {
-        return *std::launder(reinterpret_cast<const ReadItem*>(storage + k * sizeof(ReadItem)));
+    // Not an aggregate: its initialisation would clear the storage.
+    RecordingChecker(const DynamicArgument* arguments, std::size_t argument_count) noexcept
+        : args{arguments}, arg_count{argument_count} {}
+
+    [[nodiscard]] const PlaceholderSpec& full(std::size_t slot) const {
+        return *std::launder(
+            reinterpret_cast<const PlaceholderSpec*>(full_storage + slot * sizeof(PlaceholderSpec)));
     }
-    void keep(const ReadItem& item) {
+    void keep(ReadItem::Kind kind, Form form, const char* text, std::size_t value) {
         if (count == kept_items) {
             overflowed = true;
             return;
         }
-        std::construct_at(reinterpret_cast<ReadItem*>(storage + count * sizeof(ReadItem)), item);
-        ++count;
+        items[count++] = ReadItem{kind, form, text, value};
     }
-    void literal(std::string_view text) { keep(ReadItem{true, text, {}}); }
+    void literal(std::string_view text) {
+        keep(ReadItem::Kind::literal, Form::display, text.data(), text.size());
+    }
+    void end_literal() {}
     void placeholder(const PlaceholderSpec& p) {
-        FormatChecker<DynamicArgument>::placeholder(p);
-        keep(ReadItem{false, {}, p});
+        if (is_plain(p)) {
+            check_plain(p);
+            keep(ReadItem::Kind::plain, p.form, nullptr, p.argument);
+            return;
+        }
+        check.args = {args, arg_count};
+        check.placeholder(p);
+        if (full_count == kept_full) {
+            overflowed = true;
+            return;
+        }
+        std::construct_at(
+            reinterpret_cast<PlaceholderSpec*>(full_storage + full_count * sizeof(PlaceholderSpec)), p);
+        keep(ReadItem::Kind::full, p.form, nullptr, full_count++);
+    }
+
+    // What `FormatChecker::placeholder` finds of a plain placeholder, without its option tests.
+    void check_plain(const PlaceholderSpec& p) {
+        if (p.argument >= arg_count) return check.fail(FormatFaultKind::missing_argument, p.offset);
+        if (!args[p.argument].shape().offers(p.form)) check.fail(FormatFaultKind::form_not_offered, p.offset);
     }
 };
-static_assert(std::is_trivially_destructible_v<ReadItem>);
+static_assert(std::is_trivially_destructible_v<PlaceholderSpec>);
 
 }  // namespace
 
@@ -97,26 +151,25 @@ namespace {
 
 // Renders `t`, which has been checked, reading it again.
 Result write_checked(TextSink& sink, const RuntimeText& t) {
-    RuntimeRenderer renderer{sink, t.args};
+    RuntimeRenderer renderer{sink, t.args.data()};
     (void)walk_format(t.text, renderer, t.names);
     return renderer.result;
 }
 
-// Checks `t`, keeping what it reads, then renders what it kept; a string too long to keep is read
-// again.
-[[gnu::noinline]] Result check_then_write(TextSink& sink, const RuntimeText& t) {
-    RecordingChecker checker;
-    checker.args = t.args;
-    const FormatFault syntax = walk_format(t.text, checker, t.names);
-    if (syntax.failed() || checker.fault) return FormatError{};
+// Checks `t`, whose first brace is at `first_brace`, keeping what it reads, then renders what it
+// kept; a string too long to keep is read again.
+[[gnu::noinline]] Result check_then_write(TextSink& sink, const RuntimeText& t, std::size_t first_brace) {
+    RecordingChecker checker{t.args.data(), t.args.size()};
+    const FormatFault syntax = walk_format(t.text, checker, t.names, first_brace);
+    if (syntax.failed() || checker.check.fault) return FormatError{};
     if (checker.overflowed) return write_checked(sink, t);
-    RuntimeRenderer renderer{sink, t.args};
+    RuntimeRenderer renderer{sink, checker.args};
     for (std::size_t k = 0; k < checker.count && renderer.result; ++k) {
-        const ReadItem& item = checker.item(k);
-        if (item.is_literal) {
-            renderer.literal(item.literal);
-        } else {
-            renderer.placeholder(item.placeholder);
+        const ReadItem& item = checker.items[k];
+        switch (item.kind) {
+            case ReadItem::Kind::literal: renderer.literal({item.text, item.value}); break;
+            case ReadItem::Kind::plain: renderer.plain(item.value, item.form); break;
+            case ReadItem::Kind::full: renderer.placeholder(checker.full(item.value)); break;
         }
     }
     return renderer.result;
@@ -128,8 +181,9 @@ Result write_runtime(TextSink& sink, const RuntimeText& t) {
     if (t.checked) return write_checked(sink, t);
     // A string without braces is one literal and sound with any arguments: written at once, as
     // the walk would write it (nothing for an empty string), without the check's set-up.
-    if (next_brace(t.text, 0) == t.text.size()) return t.text.empty() ? success : sink.append(t.text);
-    return check_then_write(sink, t);
+    const std::size_t first_brace = next_brace(t.text, 0);
+    if (first_brace == t.text.size()) return t.text.empty() ? success : sink.append(t.text);
+    return check_then_write(sink, t, first_brace);
 }
 
 }  // namespace pexora::detail

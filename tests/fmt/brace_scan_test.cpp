@@ -16,13 +16,14 @@ std::size_t first_brace(std::string_view s, std::size_t from) {
     return from;
 }
 
-// Every length up to three words and a tail, with one marked byte at every place and none, from
+// Every length up to three sixteen-byte blocks and a tail (past three words and a tail, the
+// eight-byte search of a shorter string), with one marked byte at every place and none, from
 // every start. The string lies in a heap block of its exact length, so that a word read past its
 // end is caught by AddressSanitizer. The bytes 0xFB and 0xFD have the low seven bits of '{' and
 // '}' and must not be taken for them.
 TEST(BraceScan, FindsTheFirstBraceFromEveryStart) {
     const char marks[] = {'{', '}', char(0xFB), char(0xFD), char(0x7A), 'a'};
-    for (std::size_t length = 0; length <= 27; ++length) {
+    for (std::size_t length = 0; length <= 52; ++length) {
         const std::unique_ptr<char[]> block{new char[length == 0 ? 1 : length]};
         for (const char mark : marks) {
             for (std::size_t place = 0; place <= length; ++place) {

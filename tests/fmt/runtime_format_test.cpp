@@ -46,6 +46,8 @@ TEST(RuntimeFormat, FaultsSayWhatAndWhere) {
         {__LINE__, "{:{x}}", K::malformed, 0, E::unknown_name},
         {__LINE__, "{nobody}", K::malformed, 0, E::unknown_name},
         {__LINE__, "x{9}", K::missing_argument, 1},
+        {__LINE__, "{0}{9:?}", K::missing_argument, 3},
+        {__LINE__, "{5}{:?}", K::missing_argument, 3},
         {__LINE__, "{0:{9}}", K::missing_argument, 0},
         {__LINE__, "{2:x}", K::form_not_offered, 0},
         {__LINE__, "{1:p}", K::form_not_offered, 0},
@@ -144,6 +146,26 @@ TEST(RuntimeFormat, LongStringsRenderAsTheCompiledString) {
         write(sink, format_args(runtime(faulty), 1, 2, 255, -7, "t", 'c', 6, 2.5, 2, 3.25, 9, "end", 1.25))
             .is_error());
     EXPECT_TRUE(sink.calls.empty()) << faulty;
+}
+
+// Placeholders with a position of one digit and no options (`{1}`, `{0:?}`) are read by a short
+// path; those with more digits or anything after the position by the general reading. Both render
+// as the compiled string, call by call, and a `{}` after either takes the next position.
+TEST(RuntimeFormat, PositionsRenderAsTheCompiledString) {
+    static constexpr char mixed[] = "{1}|{0:?}|{}|{2}|{1:?}|{:?}";
+    static constexpr char shortcut_then_general[] = "{2} {0:>3} {} {10} {9:?} {3}{4:?}{5}{6}{7}{8}";
+    const auto as_compiled = [](const auto& compiled, std::string_view text, const auto&... values) {
+        RecordingSink at_run_time;
+        RecordingSink compiled_sink;
+        EXPECT_TRUE(write(at_run_time, format_args(runtime(text), values...))) << text;
+        EXPECT_TRUE(write(compiled_sink, format_args(compiled, values...))) << text;
+        EXPECT_EQ(at_run_time.calls, compiled_sink.calls) << text;
+    };
+    as_compiled(FormatString<FixedString{mixed}>{}, mixed, "a", 'b', 3.5);
+    as_compiled(FormatString<FixedString{shortcut_then_general}>{}, shortcut_then_general, 0, 1, 2, 3, 4, 5,
+                6, 7, 8, "nine", 10);
+    EXPECT_EQ(render(format_args(runtime("{1}{}"), 'x', 'y', 'z')), "yz");
+    EXPECT_EQ(render(format_args(runtime("{0:?}{}"), 'x', 'y')), "'x'y");
 }
 
 // Plain literals: checked while compiling, the same text as the `_fmt` string.
