@@ -175,6 +175,66 @@ Result write_checked(TextSink& sink, const RuntimeText& t) {
     return renderer.result;
 }
 
+// What reading a string of plain placeholders found.
+enum class PlainReading : std::uint8_t {
+    kept,    // the string is sound and its items are kept
+    faulty,  // a placeholder names a missing argument or a form its type lacks, or a '}' is alone
+    other,   // the string has something else (options, names, positions of two digits, a long run
+             // of items, an unclosed '{'): the general check reads it
+};
+
+// Reads `s`, whose first brace is at `i`, when it is made of literal text, doubled braces and
+// placeholders `{}`, `{:?}`, `{N}` and `{N:?}` with N one digit, which is most strings: the check
+// of such a placeholder is that its argument is there and offers the form, and a fault of any
+// kind makes the message fail alike, so the first one seen ends the reading. The items are the
+// literal slices and placeholders `walk_format` would report, in its order.
+PlainReading read_plain(std::string_view s, std::size_t i, const DynamicArgument* arg, std::size_t arg_count,
+                        ReadItem (&items)[kept_items], std::size_t& count) {
+    std::uint32_t next_position = 0;
+    std::size_t run = 0;  // where the current literal slice begins
+    count = 0;
+    const auto keep_literal = [&](std::size_t end) {
+        if (end > run)
+            items[count++] = ReadItem{ReadItem::Kind::literal, Form::display, s.data() + run, end - run};
+    };
+    // Each turn keeps at most two items.
+    for (; i < s.size(); i = next_brace(s, i)) {
+        if (count + 2 > kept_items) return PlainReading::other;
+        const char c = s[i];
+        if (i + 1 < s.size() && s[i + 1] == c) {  // a doubled brace: keep the first
+            keep_literal(i + 1);
+            i += 2;
+            run = i;
+            continue;
+        }
+        if (c == '}') return PlainReading::faulty;
+        PlaceholderSpec p;
+        const std::size_t close = read_usual_placeholder(s, i, next_position, p);
+        if (close == std::string_view::npos) return PlainReading::other;
+        if (p.argument >= arg_count || !arg[p.argument].shape().offers(p.form)) return PlainReading::faulty;
+        keep_literal(i);
+        items[count++] = ReadItem{ReadItem::Kind::plain, p.form, nullptr, p.argument};
+        i = close + 1;
+        run = i;
+    }
+    if (count + 1 > kept_items) return PlainReading::other;
+    keep_literal(s.size());
+    return PlainReading::kept;
+}
+
+// Renders kept items that `read_plain` found sound.
+Result write_plain(TextSink& sink, const DynamicArgument* args, const ReadItem* items, std::size_t count) {
+    RuntimeRenderer renderer{sink, args};
+    for (std::size_t k = 0; k < count && renderer.result; ++k) {
+        if (items[k].kind == ReadItem::Kind::literal) {
+            renderer.literal({items[k].text, items[k].value});
+        } else {
+            renderer.plain(items[k].value, items[k].form);
+        }
+    }
+    return renderer.result;
+}
+
 }  // namespace
 
 Result write_runtime(TextSink& sink, const RuntimeText& t) {
@@ -183,6 +243,13 @@ Result write_runtime(TextSink& sink, const RuntimeText& t) {
     // the walk would write it (nothing for an empty string), without the check's set-up.
     const std::size_t first_brace = next_brace(t.text, 0);
     if (first_brace == t.text.size()) return t.text.empty() ? success : sink.append(t.text);
+    ReadItem items[kept_items];
+    std::size_t count = 0;
+    switch (read_plain(t.text, first_brace, t.args.data(), t.args.size(), items, count)) {
+        case PlainReading::kept: return write_plain(sink, t.args.data(), items, count);
+        case PlainReading::faulty: return FormatError{};
+        case PlainReading::other: break;
+    }
     return check_then_write(sink, t, first_brace);
 }
 

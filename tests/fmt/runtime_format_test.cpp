@@ -15,6 +15,20 @@ using detail::FormatStringError;
 using testing::RecordingSink;
 using testing::render;
 
+// A type with a debug form and no display form.
+struct DebugOnly {
+    int value;
+};
+
+}  // namespace
+
+template <>
+struct Debug<DebugOnly> {
+    static Result fmt(const DebugOnly& d, Formatter& f) { return f.write_fmt("DebugOnly({})"_fmt, d.value); }
+};
+
+namespace {
+
 struct FaultCase {
     int line;
     std::string_view text;
@@ -153,6 +167,7 @@ TEST(RuntimeFormat, LongStringsRenderAsTheCompiledString) {
 // as the compiled string, call by call, and a `{}` after either takes the next position.
 TEST(RuntimeFormat, PositionsRenderAsTheCompiledString) {
     static constexpr char mixed[] = "{1}|{0:?}|{}|{2}|{1:?}|{:?}";
+    static constexpr char more_than_kept[] = "a{}b{}c{}d{}e{}f{}g{}h{}i{:?}j{}k";  // 21 pieces
     static constexpr char shortcut_then_general[] = "{2} {0:>3} {} {10} {9:?} {3}{4:?}{5}{6}{7}{8}";
     const auto as_compiled = [](const auto& compiled, std::string_view text, const auto&... values) {
         RecordingSink at_run_time;
@@ -162,10 +177,44 @@ TEST(RuntimeFormat, PositionsRenderAsTheCompiledString) {
         EXPECT_EQ(at_run_time.calls, compiled_sink.calls) << text;
     };
     as_compiled(FormatString<FixedString{mixed}>{}, mixed, "a", 'b', 3.5);
+    as_compiled(FormatString<FixedString{more_than_kept}>{}, more_than_kept, 0, 1, 2, 3, 4, 5, 6, 7, "eight",
+                9);
     as_compiled(FormatString<FixedString{shortcut_then_general}>{}, shortcut_then_general, 0, 1, 2, 3, 4, 5,
                 6, 7, 8, "nine", 10);
     EXPECT_EQ(render(format_args(runtime("{1}{}"), 'x', 'y', 'z')), "yz");
     EXPECT_EQ(render(format_args(runtime("{0:?}{}"), 'x', 'y')), "'x'y");
+}
+
+// A placeholder without options is checked as any other: the form it asks for must be offered,
+// its argument must be there, and a fault anywhere writes nothing, whether the rest of the string
+// has options or not.
+TEST(RuntimeFormat, PlaceholdersWithoutOptionsAreChecked) {
+    const DebugOnly d{4};
+    EXPECT_EQ(render(format_args(runtime("a{:?}b{0:?}{{}}"), d)), "aDebugOnly(4)bDebugOnly(4){}");
+    const struct {
+        int line;
+        std::string_view text;
+        FormatFaultKind kind;
+        std::size_t offset;
+    } cases[] = {
+        {__LINE__, "a{}", FormatFaultKind::form_not_offered, 1},
+        {__LINE__, "{:?} {0}", FormatFaultKind::form_not_offered, 5},
+        {__LINE__, "{:?} {0} {1:>4}", FormatFaultKind::form_not_offered, 5},
+        {__LINE__, "{{{1:?}}}", FormatFaultKind::missing_argument, 2},
+        {__LINE__, "{:?}{:?}", FormatFaultKind::missing_argument, 4},
+        {__LINE__, "{:?}}", FormatFaultKind::malformed, 4},
+        {__LINE__, "{:?}{0:?", FormatFaultKind::malformed, 4},
+    };
+    for (const auto& c : cases) {
+        const auto message = format_args(runtime(c.text), d);
+        const auto fault = message.fault();
+        ASSERT_TRUE(fault.has_value()) << c.line;
+        EXPECT_EQ(fault->kind, c.kind) << c.line;
+        EXPECT_EQ(fault->offset, c.offset) << c.line;
+        RecordingSink sink;
+        EXPECT_TRUE(write(sink, message).is_error()) << c.line;
+        EXPECT_TRUE(sink.calls.empty()) << c.line;
+    }
 }
 
 // Plain literals: checked while compiling, the same text as the `_fmt` string.
