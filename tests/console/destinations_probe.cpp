@@ -8,11 +8,11 @@
 //   abc                 printf "a", print(stdout) "b", printf "c", one line each
 //   every-string        a line to stdout, the stdio stream and descriptor 1 with each kind of
 //                       format string: `_fmt`, a plain literal and a run-time one
-//   lines               println to stdout, the stdio stream and standard error with each kind
-//                       of format string
+//   lines               println to stdout, the stdio stream, descriptor 1 and standard error
+//                       with each kind of format string
 //   fault TARGET        a run-time string that does not fit its argument, printed to TARGET
-//                       (stdout, stdio or descriptor; stdout-line or stdio-line through
-//                       println), after a line through printf
+//                       (stdout, stdio or descriptor; stdout-line, stdio-line or
+//                       descriptor-line through println), after a line through printf
 //   closed-descriptor   a line through print(Descriptor{100}) after descriptor 100 is closed
 //   read-only-stream    a line through print(FILE*) of a stream open for reading only
 
@@ -87,6 +87,10 @@ void lines() {
     pexora::eprintln("{}:{:>3}"_fmt, "eprintln", 1);
     pexora::eprintln("{}:{:>3}", "eprintln", 2);
     pexora::eprintln(pexora::runtime("{}:{:>3}"), "eprintln", 3);
+    const pexora::Descriptor out{1};
+    pexora::println(out, "{}:{:>3}"_fmt, "descriptor", 1);
+    pexora::println(out, "{}:{:>3}", "descriptor", 2);
+    pexora::println(out, pexora::runtime("{}:{:>3}"), "descriptor", 3);
 }
 
 int fault(std::string_view target) {
@@ -103,6 +107,8 @@ int fault(std::string_view target) {
         pexora::println(text, "not a number");
     } else if (target == "stdio-line") {
         pexora::println(stdout, text, "not a number");
+    } else if (target == "descriptor-line") {
+        pexora::println(pexora::Descriptor{1}, text, "not a number");
     } else {
         return 2;
     }

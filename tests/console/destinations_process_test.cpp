@@ -128,12 +128,14 @@ TEST(DestinationPrint, TakesEveryKindOfFormatString) {
 TEST(DestinationPrintln, EndsTheMessageWithALineFeedForEveryKindOfFormatString) {
     const ChildResult r = run_destinations("lines", 1);
     EXPECT_EQ(r.exit_status, 0) << r.err;
-    EXPECT_EQ(r.out, every_kind_lines({"println", "stdio"}));
+    // The stdio stream's lines wait in its buffer until the program ends.
+    EXPECT_EQ(r.out, every_kind_lines({"println", "descriptor", "stdio"}));
     EXPECT_EQ(r.err, every_kind_lines({"eprintln"}));
 }
 
 TEST(DestinationPrint, ARunTimeStringsFaultIsAFatalFailure) {
-    for (const char* target : {"stdout", "stdio", "descriptor", "stdout-line", "stdio-line"}) {
+    for (const char* target :
+         {"stdout", "stdio", "descriptor", "stdout-line", "stdio-line", "descriptor-line"}) {
         const ChildResult r = run_destinations("fault", target);
         expect_failure_report(r, "console/print.cpp",
                               "invalid format string \"[{:x}]\\n\": the argument's type does not offer the "
