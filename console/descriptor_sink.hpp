@@ -75,17 +75,17 @@ void print(Descriptor destination, RuntimeFormat format, const Ts&... values) {
 
 // `print` to the descriptor with a line feed after the message, in the same write calls.
 template <FixedString S, class... Ts>
-void println(Descriptor destination, FormatString<S> format, const Ts&... values) {
+void print_line(Descriptor destination, FormatString<S> format, const Ts&... values) {
     print(destination, line_message(format_args(format, values...)));
 }
 
 template <class... Ts>
-void println(Descriptor destination, FormatText<Ts...> format, const Ts&... values) {
+void print_line(Descriptor destination, FormatText<Ts...> format, const Ts&... values) {
     print(destination, line_message(format_args(format, values...)));
 }
 
 template <class... Ts>
-void println(Descriptor destination, RuntimeFormat format, const Ts&... values) {
+void print_line(Descriptor destination, RuntimeFormat format, const Ts&... values) {
     const auto message = format_args(format, values...);
     if (const auto fault = message.fault()) detail::report_format_fault(format.text, *fault);
     print(destination, line_message(message));

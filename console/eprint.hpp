@@ -56,17 +56,17 @@ void eprint(RuntimeFormat format, const Ts&... values) {
 
 // `eprint` with a line feed after the message, in the same message (so in the same write call).
 template <FixedString S, class... Ts>
-void eprintln(FormatString<S> format, const Ts&... values) {
+void eprint_line(FormatString<S> format, const Ts&... values) {
     eprint(line_message(format_args(format, values...)));
 }
 
 template <class... Ts>
-void eprintln(FormatText<Ts...> format, const Ts&... values) {
+void eprint_line(FormatText<Ts...> format, const Ts&... values) {
     eprint(line_message(format_args(format, values...)));
 }
 
 template <class... Ts>
-void eprintln(RuntimeFormat format, const Ts&... values) {
+void eprint_line(RuntimeFormat format, const Ts&... values) {
     eprint(line_message(format_args(format, values...)));
 }
 

@@ -56,17 +56,17 @@ void print(std::FILE* stream, RuntimeFormat format, const Ts&... values) {
 
 // `print` to the stream with a line feed after the message, under the same hold of its lock.
 template <FixedString S, class... Ts>
-void println(std::FILE* stream, FormatString<S> format, const Ts&... values) {
+void print_line(std::FILE* stream, FormatString<S> format, const Ts&... values) {
     print(stream, line_message(format_args(format, values...)));
 }
 
 template <class... Ts>
-void println(std::FILE* stream, FormatText<Ts...> format, const Ts&... values) {
+void print_line(std::FILE* stream, FormatText<Ts...> format, const Ts&... values) {
     print(stream, line_message(format_args(format, values...)));
 }
 
 template <class... Ts>
-void println(std::FILE* stream, RuntimeFormat format, const Ts&... values) {
+void print_line(std::FILE* stream, RuntimeFormat format, const Ts&... values) {
     const auto message = format_args(format, values...);
     if (const auto fault = message.fault()) detail::report_format_fault(format.text, *fault);
     print(stream, line_message(message));

@@ -42,20 +42,20 @@ void print(RuntimeFormat format, const Ts&... values) {
     print(message);
 }
 
-// `println(format, values...)`: `print` with a line feed after the message, so that the whole
+// `print_line(format, values...)`: `print` with a line feed after the message, so that the whole
 // line leaves in one write call and no other thread's text falls before its line feed.
 template <FixedString S, class... Ts>
-void println(FormatString<S> format, const Ts&... values) {
+void print_line(FormatString<S> format, const Ts&... values) {
     print(line_message(format_args(format, values...)));
 }
 
 template <class... Ts>
-void println(FormatText<Ts...> format, const Ts&... values) {
+void print_line(FormatText<Ts...> format, const Ts&... values) {
     print(line_message(format_args(format, values...)));
 }
 
 template <class... Ts>
-void println(RuntimeFormat format, const Ts&... values) {
+void print_line(RuntimeFormat format, const Ts&... values) {
     const auto message = format_args(format, values...);
     if (const auto fault = message.fault()) detail::report_format_fault(format.text, *fault);
     print(line_message(message));

@@ -48,17 +48,17 @@ void print(std::ostream& stream, RuntimeFormat format, const Ts&... values) {
 // `print` to the stream with a line feed after the message (written as `'\n'`, never flushing
 // as `std::endl` does); a faulty run-time string writes nothing, the line feed included.
 template <FixedString S, class... Ts>
-void println(std::ostream& stream, FormatString<S> format, const Ts&... values) {
+void print_line(std::ostream& stream, FormatString<S> format, const Ts&... values) {
     print(stream, line_message(format_args(format, values...)));
 }
 
 template <class... Ts>
-void println(std::ostream& stream, FormatText<Ts...> format, const Ts&... values) {
+void print_line(std::ostream& stream, FormatText<Ts...> format, const Ts&... values) {
     print(stream, line_message(format_args(format, values...)));
 }
 
 template <class... Ts>
-void println(std::ostream& stream, RuntimeFormat format, const Ts&... values) {
+void print_line(std::ostream& stream, RuntimeFormat format, const Ts&... values) {
     const auto message = format_args(format, values...);
     if (message.fault()) {
         stream.setstate(std::ios_base::failbit);

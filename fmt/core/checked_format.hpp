@@ -40,7 +40,7 @@ void dynamic_width_or_precision_reads_braces_or_a_position(std::size_t offset);
 void no_argument_has_this_name(std::size_t offset);
 void percent_ends_the_conversions_write_two_for_one(std::size_t offset);
 void conversions_hold_no_braces(std::size_t offset);
-void spec_for_range_elements_is_taken_by_join(std::size_t offset);
+void options_for_range_elements_is_taken_by_join(std::size_t offset);
 // The letter of a conversion the argument's type lacks is this function's template argument.
 template <char Letter>
 void the_argument_type_has_no_conversion(std::size_t offset);
@@ -89,8 +89,8 @@ consteval void report_syntax(FormatStringError error, std::size_t at) {
             e::percent_ends_the_conversions_write_two_for_one(at);
             break;
         case FormatStringError::brace_in_conversions: e::conversions_hold_no_braces(at); break;
-        case FormatStringError::spec_for_range_elements:
-            e::spec_for_range_elements_is_taken_by_join(at);
+        case FormatStringError::options_for_range_elements:
+            e::options_for_range_elements_is_taken_by_join(at);
             break;
     }
 }

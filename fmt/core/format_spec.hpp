@@ -43,7 +43,7 @@ enum class FormatStringError : std::uint8_t {
     unknown_name,
     incomplete_conversion,
     brace_in_conversions,
-    spec_for_range_elements,
+    options_for_range_elements,
 };
 
 // The form a placeholder renders its argument in; each is one trait template of forms.hpp.
@@ -110,7 +110,7 @@ struct DynamicCount {
     [[nodiscard]] constexpr bool present() const noexcept { return kind != Kind::none; }
 };
 
-// The spec of one placeholder. A dynamic width or precision is also marked present in `options`
+// What one placeholder asks for. A dynamic width or precision is also marked present in `options`
 // (with the value 0 until the argument's value is known), so that the check of honoured options
 // sees it asked for.
 struct ParsedSpec {
@@ -317,10 +317,10 @@ constexpr ParsedSpec read_spec(std::string_view spec) {
     return false;
 }
 
-// Whether a spec that does not read gives each element of a range a spec of its own, as C++23's
-// ranges take it after a second colon (`{::02x}`, `{:n:x}`): not a ':' fill that lacks its
-// alignment. Here `join` takes the elements' spec.
-[[nodiscard]] constexpr bool gives_range_elements_a_spec(std::string_view spec) noexcept {
+// Whether options that do not read give each element of a range options of their own, as C++23's
+// ranges take them after a second colon (`{::02x}`, `{:n:x}`): not a ':' fill that lacks its
+// alignment. Here `join` takes the elements' options.
+[[nodiscard]] constexpr bool gives_range_elements_options(std::string_view spec) noexcept {
     return spec.starts_with(':') || spec.starts_with("n:");
 }
 
@@ -331,7 +331,7 @@ constexpr ParsedSpec read_spec(std::string_view spec) {
 constexpr ParsedSpec parse_spec(std::string_view spec) {
     const ParsedSpec parsed = read_spec(spec);
     if (parsed.error != FormatStringError::unknown_type) return parsed;
-    if (gives_range_elements_a_spec(spec)) return ParsedSpec{FormatStringError::spec_for_range_elements};
+    if (gives_range_elements_options(spec)) return ParsedSpec{FormatStringError::options_for_range_elements};
     const Utf8Scalar first = decode_utf8_strict(spec);
     if (begins_a_part(first.value)) return parsed;
     const std::string_view rest = spec.substr(first.length);

@@ -753,9 +753,9 @@ constexpr bool accepts_arguments() noexcept {
                   "format string: a '%' ends the conversions; write '%%' for a '%'");
     static_assert(shape.error != FormatStringError::brace_in_conversions,
                   "format string: conversions hold no '{' or '}' (a placeholder ends at its '}')");
-    static_assert(shape.error != FormatStringError::spec_for_range_elements,
-                  "format string: a range takes no spec for its elements after a second ':' ('{::02x}'); "
-                  "format pexora::join(range, \", \") with the elements' spec ('{:02x}') instead");
+    static_assert(shape.error != FormatStringError::options_for_range_elements,
+                  "format string: a range takes no options for its elements after a second ':' ('{::02x}'); "
+                  "format pexora::join(range, \", \") with the elements' options ('{:02x}') instead");
     if constexpr (shape.error == FormatStringError::none) {
         constexpr std::array<TypeShape, sizeof...(Ts)> shapes{type_shape_of<Ts>...};
         constexpr CompiledCheck check = check_compiled(placeholder_specs<S>, shapes);

@@ -26,8 +26,8 @@ std::string_view syntax_text(FormatStringError error) noexcept {
         case FormatStringError::unknown_name: return "no argument has the name a placeholder gives";
         case FormatStringError::incomplete_conversion: return "a '%' ends the conversions";
         case FormatStringError::brace_in_conversions: return "conversions hold no '{' or '}'";
-        case FormatStringError::spec_for_range_elements:
-            return "a range takes no spec for its elements ('{::x}'); pexora::join(range, \", \") does";
+        case FormatStringError::options_for_range_elements:
+            return "a range takes no options for its elements ('{::x}'); pexora::join(range, \", \") does";
     }
     return "malformed format string";
 }

@@ -14,7 +14,7 @@ struct Display<Arguments> {
     static Result fmt(const Arguments& message, Formatter& f) { return f.write_fmt(message); }
 };
 
-// `message` followed by a line feed: what every `println` prints. It borrows `message`, so it
+// `message` followed by a line feed: what every `print_line` prints. It borrows `message`, so it
 // lives in the full expression that made both, as in `print(line_message(format_args(...)))`.
 [[nodiscard]] constexpr auto line_message(const Arguments& message) noexcept {
     using namespace pexora::literals;

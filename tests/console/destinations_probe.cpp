@@ -8,11 +8,11 @@
 //   abc                 printf "a", print(stdout) "b", printf "c", one line each
 //   every-string        a line to stdout, the stdio stream and descriptor 1 with each kind of
 //                       format string: `_fmt`, a plain literal and a run-time one
-//   lines               println to stdout, the stdio stream, descriptor 1 and standard error
+//   lines               print_line to stdout, the stdio stream, descriptor 1 and standard error
 //                       with each kind of format string
 //   fault TARGET        a run-time string that does not fit its argument, printed to TARGET
 //                       (stdout, stdio or descriptor; stdout-line, stdio-line or
-//                       descriptor-line through println), after a line through printf
+//                       descriptor-line through print_line), after a line through printf
 //   closed-descriptor   a line through print(Descriptor{100}) after descriptor 100 is closed
 //   read-only-stream    a line through print(FILE*) of a stream open for reading only
 
@@ -78,19 +78,19 @@ void every_string() {
 }
 
 void lines() {
-    pexora::println("{}:{:>3}"_fmt, "println", 1);
-    pexora::println("{}:{:>3}", "println", 2);
-    pexora::println(pexora::runtime("{}:{:>3}"), "println", 3);
-    pexora::println(stdout, "{}:{:>3}"_fmt, "stdio", 1);
-    pexora::println(stdout, "{}:{:>3}", "stdio", 2);
-    pexora::println(stdout, pexora::runtime("{}:{:>3}"), "stdio", 3);
-    pexora::eprintln("{}:{:>3}"_fmt, "eprintln", 1);
-    pexora::eprintln("{}:{:>3}", "eprintln", 2);
-    pexora::eprintln(pexora::runtime("{}:{:>3}"), "eprintln", 3);
+    pexora::print_line("{}:{:>3}"_fmt, "print_line", 1);
+    pexora::print_line("{}:{:>3}", "print_line", 2);
+    pexora::print_line(pexora::runtime("{}:{:>3}"), "print_line", 3);
+    pexora::print_line(stdout, "{}:{:>3}"_fmt, "stdio", 1);
+    pexora::print_line(stdout, "{}:{:>3}", "stdio", 2);
+    pexora::print_line(stdout, pexora::runtime("{}:{:>3}"), "stdio", 3);
+    pexora::eprint_line("{}:{:>3}"_fmt, "eprint_line", 1);
+    pexora::eprint_line("{}:{:>3}", "eprint_line", 2);
+    pexora::eprint_line(pexora::runtime("{}:{:>3}"), "eprint_line", 3);
     const pexora::Descriptor out{1};
-    pexora::println(out, "{}:{:>3}"_fmt, "descriptor", 1);
-    pexora::println(out, "{}:{:>3}", "descriptor", 2);
-    pexora::println(out, pexora::runtime("{}:{:>3}"), "descriptor", 3);
+    pexora::print_line(out, "{}:{:>3}"_fmt, "descriptor", 1);
+    pexora::print_line(out, "{}:{:>3}", "descriptor", 2);
+    pexora::print_line(out, pexora::runtime("{}:{:>3}"), "descriptor", 3);
 }
 
 int fault(std::string_view target) {
@@ -104,11 +104,11 @@ int fault(std::string_view target) {
     } else if (target == "descriptor") {
         pexora::print(pexora::Descriptor{1}, text, "not a number");
     } else if (target == "stdout-line") {
-        pexora::println(text, "not a number");
+        pexora::print_line(text, "not a number");
     } else if (target == "stdio-line") {
-        pexora::println(stdout, text, "not a number");
+        pexora::print_line(stdout, text, "not a number");
     } else if (target == "descriptor-line") {
-        pexora::println(pexora::Descriptor{1}, text, "not a number");
+        pexora::print_line(pexora::Descriptor{1}, text, "not a number");
     } else {
         return 2;
     }

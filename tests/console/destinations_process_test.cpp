@@ -125,12 +125,12 @@ TEST(DestinationPrint, TakesEveryKindOfFormatString) {
     EXPECT_EQ(r.err, "");
 }
 
-TEST(DestinationPrintln, EndsTheMessageWithALineFeedForEveryKindOfFormatString) {
+TEST(DestinationPrintLine, EndsTheMessageWithALineFeedForEveryKindOfFormatString) {
     const ChildResult r = run_destinations("lines", 1);
     EXPECT_EQ(r.exit_status, 0) << r.err;
     // The stdio stream's lines wait in its buffer until the program ends.
-    EXPECT_EQ(r.out, every_kind_lines({"println", "descriptor", "stdio"}));
-    EXPECT_EQ(r.err, every_kind_lines({"eprintln"}));
+    EXPECT_EQ(r.out, every_kind_lines({"print_line", "descriptor", "stdio"}));
+    EXPECT_EQ(r.err, every_kind_lines({"eprint_line"}));
 }
 
 TEST(DestinationPrint, ARunTimeStringsFaultIsAFatalFailure) {

@@ -208,21 +208,21 @@ TEST(OstreamPrint, ARunTimeStringsFaultSetsFailbit) {
     EXPECT_EQ(throwing.str(), "");
 }
 
-// println is print with a line feed after the message: no flush (a line feed, never std::endl),
+// print_line is print with a line feed after the message: no flush (a line feed, never std::endl),
 // and a faulty run-time string writes nothing at all, its line feed included.
-TEST(OstreamPrintln, EndsEachMessageWithALineFeed) {
+TEST(OstreamPrintLine, EndsEachMessageWithALineFeed) {
     std::ostringstream stream;
-    println(stream, "{}|{:>4x}"_fmt, 12, 255u);
-    println(stream, "{}|{:>4x}", 12, 255u);
-    println(stream, runtime("{}|{:>4x}"), 12, 255u);
-    println(stream, "{}", app::Range{1, 2});
+    print_line(stream, "{}|{:>4x}"_fmt, 12, 255u);
+    print_line(stream, "{}|{:>4x}", 12, 255u);
+    print_line(stream, runtime("{}|{:>4x}"), 12, 255u);
+    print_line(stream, "{}", app::Range{1, 2});
     EXPECT_TRUE(stream.good());
     EXPECT_EQ(stream.str(), "12|  ff\n12|  ff\n12|  ff\n(1, 2)\n");
-    println(stream, runtime("ab{:x}"), "text");
+    print_line(stream, runtime("ab{:x}"), "text");
     EXPECT_TRUE(stream.fail());
     EXPECT_EQ(stream.str(), "12|  ff\n12|  ff\n12|  ff\n(1, 2)\n");
     std::ostringstream failing;
-    println(failing, "a{}b"_fmt, app::Broken{});
+    print_line(failing, "a{}b"_fmt, app::Broken{});
     EXPECT_TRUE(failing.fail());
     EXPECT_EQ(failing.str(), "ahalf") << "a failed rendering ends the message before its line feed";
 }

@@ -104,7 +104,7 @@ constexpr bool every_spec_reads_as_built() {
 static_assert(every_spec_reads_as_built());
 
 TEST(FormatSpec, EachSpecReadsAsTheBuilderMakesIt) {
-    // Also at run time, so that a failure names the format spec.
+    // Also at run time, so that a failure names the options read.
     for (const SpecCase& c : spec_cases) {
         const auto parsed = parse_spec(c.spec);
         EXPECT_EQ(parsed.error, FormatStringError::none) << c.spec;
@@ -148,11 +148,11 @@ TEST(FormatSpec, MistakesAreNamed) {
         {"\xc0\xaf<5", FormatStringError::fill_not_utf8},      // overlong '/'
         {"\xed\xa0\x80<5", FormatStringError::fill_not_utf8},  // a surrogate
         {"\xe2\x86<5", FormatStringError::fill_not_utf8},      // cut short
-        // A spec for the elements of a range, as C++23 writes it after a second colon.
-        {":02x", FormatStringError::spec_for_range_elements},
-        {":", FormatStringError::spec_for_range_elements},
-        {"n:?", FormatStringError::spec_for_range_elements},
-        {"n:", FormatStringError::spec_for_range_elements},
+        // Options for the elements of a range, as C++23 writes it after a second colon.
+        {":02x", FormatStringError::options_for_range_elements},
+        {":", FormatStringError::options_for_range_elements},
+        {"n:?", FormatStringError::options_for_range_elements},
+        {"n:", FormatStringError::options_for_range_elements},
     };
     for (const auto& c : cases)
         EXPECT_EQ(parse_spec(c.spec).error, c.error) << c.spec;

@@ -51,7 +51,7 @@ TEST(RuntimeFormat, FaultsSayWhatAndWhere) {
         {__LINE__, "{00}", K::malformed, 0, E::invalid_position},
         {__LINE__, "{} {:q}", K::malformed, 3, E::unknown_type},
         {__LINE__, "{:*8}", K::malformed, 0, E::fill_without_alignment},
-        {__LINE__, "[{::x}]", K::malformed, 1, E::spec_for_range_elements},
+        {__LINE__, "[{::x}]", K::malformed, 1, E::options_for_range_elements},
         {__LINE__, "{:{<8}", K::malformed, 0, E::fill_is_brace},
         {__LINE__, "{:65536}", K::malformed, 0, E::count_too_large},
         {__LINE__, "{:.}", K::malformed, 0, E::missing_precision},

@@ -11,7 +11,7 @@ Every ```cpp block takes part, in the order of the file, as one program:
     the blocks before it);
   - statements inside a function defined at the outer level are checked in place, and each such
     function without parameters is called where its block stands;
-  - a statement that calls `print`, `println`, `eprint` or `eprintln` (but not `print(name, ...)`, which prints to a
+  - a statement that calls `print`, `print_line`, `eprint` or `eprint_line` (but not `print(name, ...)`, which prints to a
     stdio stream or an iostream of the example's own) must be followed by a comment that shows what it
     writes: the comment at the end of its last line and the comment-only lines after it that are
     indented deeper than the statement, one line of output each; the output is checked byte for
@@ -30,7 +30,7 @@ import sys
 
 TOP_LEVEL_START = re.compile(r'^(#|using\s+namespace\b|struct\b|class\b|template\b|namespace\b)')
 FUNCTION_DEFINITION = re.compile(r'^[A-Za-z_][\w:<>,*&\s]*\s[*&]?(\w+)\s*\(([^;]*)\)\s*(const\s*)?\{$')
-OUTPUT_CALL = re.compile(r'^(?:pexora::)?(e?print)(?:ln)?\s*\((?!\s*\w+\s*,)')
+OUTPUT_CALL = re.compile(r'^(?:pexora::)?(e?print)(?:_line)?\s*\((?!\s*\w+\s*,)')
 DECLARATION = re.compile(r'^(?:const\s+|constexpr\s+|static\s+)*[A-Za-z_][\w:<>,\s*&]*?[\s*&](\w+)\s*(?:=|\{)')
 
 

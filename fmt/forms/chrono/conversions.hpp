@@ -13,7 +13,7 @@
 namespace pexora::detail {
 
 // The first letter after a '%' of `conversions` that is not one of `letters`, or '\0'. A '%'
-// that ends the text has been refused by the reading of the spec and is passed over here.
+// that ends the text has been refused by the reading of the placeholder's options and is passed over here.
 [[nodiscard]] constexpr char first_unknown_conversion(std::string_view conversions,
                                                       std::string_view letters) noexcept {
     for (std::size_t i = 0; i + 1 < conversions.size(); ++i) {

@@ -1,8 +1,8 @@
 #pragma once
 
 // `join(range, separator)`: the elements of a range one after another with a separator between
-// them, each rendered in the placeholder's form under the placeholder's options, so the spec
-// applies to every element: `{:02x}` of `join(bytes, ", ")` is `0a, ff`. The separator is
+// them, each rendered in the placeholder's form under the placeholder's options, so those
+// options apply to every element: `{:02x}` of `join(bytes, ", ")` is `0a, ff`. The separator is
 // written as it is, between elements only. The joined value has exactly the forms its elements
 // have, honouring what the element's form honours.
 //

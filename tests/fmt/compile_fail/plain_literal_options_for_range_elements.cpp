@@ -1,4 +1,4 @@
-// expect: spec_for_range_elements_is_taken_by_join
+// expect: options_for_range_elements_is_taken_by_join
 #include <vector>
 
 #include "pexora/fmt/fmt.hpp"
